@@ -1,0 +1,49 @@
+#include "frame/error_report.h"
+
+#include "frame/file_utils.h"
+#include "frame/program.h"
+#include "frame/text_file.h"
+
+#include <QLocale>
+
+QString ErrorReport_BuildEntry(const QString& message, const QString& procedure,
+                               const QString& details, const QDateTime& when)
+{
+    QString id;
+    if (when.isValid()) {
+        const QString date = QLocale::system().toString(when.date(), QLocale::ShortFormat);
+        id = QStringLiteral("Error(") + date + QLatin1Char(' ') +
+             when.time().toString(QStringLiteral("HH-mm-ss")) + QLatin1Char(')');
+    }
+    Program& p = prog();
+    const QStringList lines{
+        QStringLiteral("ID: ") + id,
+        message,
+        LangText(476) + QLatin1Char(' ') + procedure,
+        LangText(477) + QLatin1Char(' ') + details,
+        LangText(478) + QLatin1Char(' ') + p.ProgramVersion,
+        LangText(479) + QLatin1Char(' ') + p.UnitFormatVersion,
+        LangText(480) + QLatin1Char(' ') + System_GetLocaleInfo_LanguageName(),
+    };
+    return lines.join(QLatin1Char('\n'));
+}
+
+QString ErrorReport_Record(const QString& entry)
+{
+    QString crlf = entry;
+    crlf.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    crlf.replace(QLatin1Char('\n'), QLatin1String("\r\n"));
+    return QLatin1Char('"') + crlf + QLatin1String("\r\n\r\n\"\r\n");
+}
+
+void ErrorReport(const QString& message, const QString& procedure, const QString& details,
+                 bool fatal)
+{
+    Program& p = prog();
+    const QString entry = ErrorReport_BuildEntry(message, procedure, details, p.clock().now());
+    if (Dir_Exists(p.ErrorFilesDir))
+        TextFile::appendText(p.ErrorFilesDir + QLatin1Char('/') + p.errorLogName,
+                             ErrorReport_Record(entry));
+    if (p.ui().errorDialog(entry, fatal) == ErrorAnswer::Quit || fatal)
+        p.ui().endProgram(1);
+}

@@ -1,0 +1,119 @@
+#pragma once
+// Every message box, input box, beep, error dialog answer, modal window, shell open,
+// program start and sound goes through this seam, so tests can script the answers.
+
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <optional>
+
+class QDialog;
+
+enum class MsgIcon { None, Information, Warning, Critical, Question };
+
+enum class MsgButtons { Ok, OkCancel, YesNo, YesNoCancel };
+
+enum class MsgAnswer { Ok, Cancel, Yes, No };
+
+enum class ErrorAnswer { Continue, Quit };
+
+// Thrown by the scripted implementation where the real program would end, so that
+// tests can follow paths that never return.
+struct ProgramEnded {
+    int exitCode = 0;
+};
+
+class Interaction {
+public:
+    virtual ~Interaction() = default;
+
+    virtual MsgAnswer message(const QString& text, MsgIcon icon, MsgButtons buttons,
+                              const QString& title = {}) = 0;
+    virtual std::optional<QString> inputBox(const QString& prompt, const QString& title,
+                                            const QString& defaultText = {}) = 0;
+    virtual void beep() = 0;
+    // Shows the error dialog with the entry and returns the user's choice.
+    virtual ErrorAnswer errorDialog(const QString& entry, bool fatal) = 0;
+    // Shows a window modally and returns its result code.
+    virtual int showModal(QDialog* dialog) = 0;
+    virtual void shellOpen(const QString& target) = 0;
+    virtual bool startProgram(const QString& program, const QStringList& arguments) = 0;
+    virtual void playSound(const QString& waveFile) = 0;
+    // Ends the program at once, without saving anything.
+    [[noreturn]] virtual void endProgram(int exitCode) = 0;
+};
+
+// The real implementation, using Qt's message boxes and dialogs.
+class QtInteraction : public Interaction {
+public:
+    MsgAnswer message(const QString& text, MsgIcon icon, MsgButtons buttons,
+                      const QString& title = {}) override;
+    std::optional<QString> inputBox(const QString& prompt, const QString& title,
+                                    const QString& defaultText = {}) override;
+    void beep() override;
+    ErrorAnswer errorDialog(const QString& entry, bool fatal) override;
+    int showModal(QDialog* dialog) override;
+    void shellOpen(const QString& target) override;
+    bool startProgram(const QString& program, const QStringList& arguments) override;
+    void playSound(const QString& waveFile) override;
+    [[noreturn]] void endProgram(int exitCode) override;
+};
+
+// Answers from a script and records what was shown. A message, input box or error
+// dialog that no script entry expects fails the test (through the failure handler).
+class ScriptedInteraction : public Interaction {
+public:
+    struct Shown {
+        QString kind; // "message", "input", "error", "modal", "shell", "start", "sound", "beep", "end"
+        QString text;
+        MsgIcon icon = MsgIcon::None;
+        MsgButtons buttons = MsgButtons::Ok;
+        bool fatal = false;
+    };
+
+    // Queue the answer for the next message box; `contains` (when not empty) must occur
+    // in its text.
+    void expectMessage(MsgAnswer answer, const QString& contains = {});
+    void expectInput(std::optional<QString> answer, const QString& contains = {});
+    void expectError(ErrorAnswer answer, const QString& contains = {});
+    // Handler for a modal window by its object name; it may work the window and returns
+    // its result code.
+    void onModal(const QString& objectName, std::function<int(QDialog*)> handler);
+    void setProgramStartResult(bool ok) { startResult_ = ok; }
+
+    // Called with a description whenever something unexpected is shown.
+    std::function<void(const QString&)> onUnexpected;
+
+    const QList<Shown>& shown() const { return shown_; }
+    QList<Shown> shownOfKind(const QString& kind) const;
+    bool allAnswersUsed() const;
+    void clearShown() { shown_.clear(); }
+
+    MsgAnswer message(const QString& text, MsgIcon icon, MsgButtons buttons,
+                      const QString& title = {}) override;
+    std::optional<QString> inputBox(const QString& prompt, const QString& title,
+                                    const QString& defaultText = {}) override;
+    void beep() override;
+    ErrorAnswer errorDialog(const QString& entry, bool fatal) override;
+    int showModal(QDialog* dialog) override;
+    void shellOpen(const QString& target) override;
+    bool startProgram(const QString& program, const QStringList& arguments) override;
+    void playSound(const QString& waveFile) override;
+    [[noreturn]] void endProgram(int exitCode) override;
+
+private:
+    struct Expected {
+        QString contains;
+        MsgAnswer msg = MsgAnswer::Ok;
+        std::optional<QString> input;
+        ErrorAnswer err = ErrorAnswer::Continue;
+    };
+    void unexpected(const QString& what);
+
+    QList<Expected> messages_;
+    QList<Expected> inputs_;
+    QList<Expected> errors_;
+    QList<QPair<QString, std::function<int(QDialog*)>>> modals_;
+    QList<Shown> shown_;
+    bool startResult_ = true;
+};

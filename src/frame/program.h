@@ -1,0 +1,96 @@
+#pragma once
+// The program-wide state of one running program. main() creates one Program; code
+// reaches it through prog(). Tests create a fresh one on a temporary folder each.
+
+#include "frame/clock.h"
+#include "frame/interaction.h"
+#include "frame/settings_store.h"
+#include "lang/lang_text.h"
+#include "users/user_record.h"
+
+#include <QFont>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <memory>
+
+class InstanceLock;
+
+struct HandOver {
+    QString userName;
+    QString passwordDigest;
+    QStringList learnList{QString()};
+    QStringList testList{QString()};
+};
+
+class Program {
+public:
+    // programDir: the folder of the executable unless LEXMERA_PROGRAM_DIR names another.
+    // settingsFile: LEXMERA_SETTINGS, or empty for the platform's store.
+    Program(const QString& programDir, const QString& settingsFile,
+            std::unique_ptr<Interaction> interaction);
+    ~Program();
+    Program(const Program&) = delete;
+    Program& operator=(const Program&) = delete;
+
+    // Builds a Program from the environment for a real run.
+    static std::unique_ptr<Program> fromEnvironment(const QString& executableDir);
+
+    static Program* current();
+
+    Interaction& ui() { return *interaction_; }
+    SettingsStore& settings() { return *settings_; }
+    Clock& clock() { return clock_; }
+    RandomSource& random() { return random_; }
+    LangTable& lang() { return lang_; }
+    void setInteraction(std::unique_ptr<Interaction> interaction);
+
+    // Program-wide values
+    QString ProgramVersion;
+    QString ProgramTitle;
+    QString UnitFormatVersion = QStringLiteral("1.00");
+    QString TendencyFormatVersion = QStringLiteral("1.00");
+    QString ProgramDir; // absolute, '/' separated, no trailing separator
+    QString UsersDir;
+    QString ErrorFilesDir;
+    QString HandOverFile;
+    QString LangPackPath = QStringLiteral("none.lng");
+    int TimeFormatID = -1;
+    int LastUser = 0;
+    int CurrentUser = 0;
+    QString InstalledFonts;
+    QFont DefaultFont;
+    QString ExcelPath;
+    HandOver handOver;
+
+    // Accounts, numbered from 1 as in the settings store.
+    QList<UserRecord> UserTable;
+    int userCount() const { return int(UserTable.size()); }
+    UserRecord& user(int number) { return UserTable[number - 1]; }
+
+    // Sets ProgramVersion, ProgramTitle and the folder values from ProgramDir.
+    void buildProgramValues();
+    void collectInstalledFonts();
+    QString errorLogName = QStringLiteral("errors.txt");
+
+    // Held while this program runs, so a second start can tell.
+    std::unique_ptr<InstanceLock> instanceLock;
+    // Start-up calls into parts that later modules provide.
+    std::function<void()> readHandOver;
+    std::function<void()> clearTestUnitList;
+
+private:
+    std::unique_ptr<Interaction> interaction_;
+    std::unique_ptr<SettingsStore> settings_;
+    Clock clock_;
+    RandomSource random_;
+    LangTable lang_;
+    Program* previous_ = nullptr;
+};
+
+// The one accessor to the running program's state.
+Program& prog();
+
+// LangText(n) of the loaded pack; empty beyond the table.
+QString LangText(int number);

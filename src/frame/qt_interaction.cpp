@@ -1,0 +1,92 @@
+#include "frame/frm_error.h"
+#include "frame/interaction.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QDialog>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QProcess>
+#include <QSoundEffect>
+#include <QUrl>
+#include <cstdlib>
+
+MsgAnswer QtInteraction::message(const QString& text, MsgIcon icon, MsgButtons buttons,
+                                 const QString& title)
+{
+    QMessageBox box(QApplication::activeWindow());
+    box.setObjectName(QStringLiteral("MessageBox"));
+    box.setWindowTitle(title.isEmpty() ? QStringLiteral("Lexmera") : title);
+    box.setText(text);
+    switch (icon) {
+    case MsgIcon::Information: box.setIcon(QMessageBox::Information); break;
+    case MsgIcon::Warning: box.setIcon(QMessageBox::Warning); break;
+    case MsgIcon::Critical: box.setIcon(QMessageBox::Critical); break;
+    case MsgIcon::Question: box.setIcon(QMessageBox::Question); break;
+    case MsgIcon::None: break;
+    }
+    switch (buttons) {
+    case MsgButtons::Ok: box.setStandardButtons(QMessageBox::Ok); break;
+    case MsgButtons::OkCancel: box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel); break;
+    case MsgButtons::YesNo: box.setStandardButtons(QMessageBox::Yes | QMessageBox::No); break;
+    case MsgButtons::YesNoCancel:
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+        break;
+    }
+    switch (box.exec()) {
+    case QMessageBox::Cancel: return MsgAnswer::Cancel;
+    case QMessageBox::Yes: return MsgAnswer::Yes;
+    case QMessageBox::No: return MsgAnswer::No;
+    default: return buttons == MsgButtons::YesNo ? MsgAnswer::No : MsgAnswer::Ok;
+    }
+}
+
+std::optional<QString> QtInteraction::inputBox(const QString& prompt, const QString& title,
+                                               const QString& defaultText)
+{
+    bool ok = false;
+    const QString text = QInputDialog::getText(QApplication::activeWindow(), title, prompt,
+                                               QLineEdit::Normal, defaultText, &ok);
+    if (!ok)
+        return std::nullopt;
+    return text;
+}
+
+void QtInteraction::beep() { QApplication::beep(); }
+
+ErrorAnswer QtInteraction::errorDialog(const QString& entry, bool fatal)
+{
+    frmError dlg(entry, fatal, QApplication::activeWindow());
+    dlg.exec();
+    return dlg.answer();
+}
+
+int QtInteraction::showModal(QDialog* dialog) { return dialog->exec(); }
+
+void QtInteraction::shellOpen(const QString& target)
+{
+    const QUrl url = QUrl::fromUserInput(target);
+    QDesktopServices::openUrl(url);
+}
+
+bool QtInteraction::startProgram(const QString& program, const QStringList& arguments)
+{
+    return QProcess::startDetached(program, arguments);
+}
+
+void QtInteraction::playSound(const QString& waveFile)
+{
+    auto* effect = new QSoundEffect(qApp);
+    effect->setSource(QUrl::fromLocalFile(waveFile));
+    QObject::connect(effect, &QSoundEffect::playingChanged, effect, [effect] {
+        if (!effect->isPlaying())
+            effect->deleteLater();
+    });
+    effect->play();
+}
+
+void QtInteraction::endProgram(int exitCode)
+{
+    // Ends at once: nothing is saved.
+    std::_Exit(exitCode);
+}

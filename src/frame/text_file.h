@@ -1,0 +1,57 @@
+#pragma once
+// The one helper through which every file format is read and written.
+// Files are Windows-1252 with CR LF line ends. Reading also accepts LF-only lines, a
+// UTF-8 byte-order mark (then the file is UTF-8) and NUL filler bytes, which stay in
+// the text of the last line for the caller to judge. A text that Windows-1252 cannot
+// hold is written as UTF-8 with a byte-order mark, never as "?".
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+namespace TextFile {
+
+// Windows-1252 <-> text. Bytes that the code page leaves undefined map to the C1
+// controls of the same value, so any byte string survives a round trip.
+QString decode1252(const QByteArray& bytes);
+bool canEncode1252(const QString& text);
+QByteArray encode1252(const QString& text); // only for texts where canEncode1252 holds
+
+// Decodes a whole file's bytes: UTF-8 after a byte-order mark, else Windows-1252.
+QString decode(const QByteArray& bytes, bool* wasUtf8 = nullptr);
+// Encodes: Windows-1252 when it can hold the text, else UTF-8 with a byte-order mark.
+QByteArray encode(const QString& text);
+
+// Splits at CR LF or LF. A trailing line end gives no extra empty line.
+QStringList splitLines(const QString& text);
+
+struct ReadResult {
+    bool ok = false;
+    bool notFound = false;
+    QString error; // the system's description when !ok
+    QStringList lines;
+    bool utf8 = false;
+};
+ReadResult readLines(const QString& path);
+
+struct WriteResult {
+    bool ok = false;
+    QString error;
+};
+// Replaces the file through a new file and a rename; on failure the old file is whole.
+// Every line is ended by CR LF.
+WriteResult writeLines(const QString& path, const QStringList& lines);
+WriteResult writeBytes(const QString& path, const QByteArray& bytes);
+// Appends lines (each ended by CR LF) to the end of a log file, creating it if needed.
+WriteResult appendText(const QString& path, const QString& text);
+
+// A quoted record: a double quote, the content, a double quote. Nothing is escaped.
+inline QString quoteRecord(const QString& content)
+{
+    return QLatin1Char('"') + content + QLatin1Char('"');
+}
+// The content of a quoted record: without its first and last character when the line
+// is at least two characters long and starts with a quote; else the line unchanged.
+QString unquoteRecord(const QString& line);
+
+} // namespace TextFile

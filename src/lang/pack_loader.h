@@ -1,0 +1,30 @@
+#pragma once
+// Reads a language pack into the LangText table.
+
+#include <QColor>
+#include <QString>
+
+class LangTable;
+
+// What the loader tells the loading window.
+class PackLoadObserver {
+public:
+    virtual ~PackLoadObserver() = default;
+    virtual void opened(const QString& id) = 0;             // the ID line was read
+    virtual void progress(int value, bool colorsSwapped) = 0; // after every text line
+    virtual void finished() = 0;                               // end of the file
+    // Lets pending window events run; called after every line.
+    virtual void processEvents() {}
+};
+
+struct PackLoadResult {
+    bool ok = false;
+    QString error; // what failed, for the report
+};
+
+// The loading logic without windows or reports: fills `table` from the file's lines.
+PackLoadResult LanguagePack_Read(const QString& path, LangTable& table, PackLoadObserver* observer);
+
+// Loads the pack named by LangPackPath into the program's table, with the loading
+// window; a failure is reported as fatal.
+void LanguagePack_Load();

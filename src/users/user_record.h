@@ -1,0 +1,39 @@
+#pragma once
+// One account of the user table, as stored under Users/User#n.* in the settings store.
+
+#include <QString>
+#include <array>
+
+struct FontDescription {
+    QString Name = QStringLiteral("Arial");
+    bool Bold = false;
+    bool Italic = false;
+    int Size = 10;
+};
+
+// Font slots: 0 foreign language, 1 native language, 2 pronunciation, 3 comments.
+constexpr int FontSlotCount = 4;
+
+struct UserRecord {
+    QString Name;
+    QString Password; // digest, or a plain password from an older installation
+    int SavePassword = 0;
+    int HelpTextsActive = 1;
+    int ButtonHelpActive = 1;
+    int WindowSizeControl = 0;
+    int ShowTime = 1;
+    int ShowStartDialogue = 1;
+    int ShowVocHints = 0;
+    int BiggerFont = 4;
+    std::array<FontDescription, FontSlotCount> Fonts;
+
+    // The values a freshly created account gets (they differ from the read defaults).
+    static UserRecord newUser(const QString& name)
+    {
+        UserRecord r;
+        r.Name = name;
+        r.WindowSizeControl = 1;
+        r.ShowVocHints = 1;
+        return r;
+    }
+};

@@ -1,0 +1,47 @@
+#include "support/test_support.h"
+
+#include "frame/text_file.h"
+#include "lang/pack_loader.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryFile>
+#include <QTest>
+
+TestProgram::TestProgram(bool loadEnglish)
+{
+    QDir(tmp.path()).mkpath(QStringLiteral("app"));
+    auto ui = std::make_unique<ScriptedInteraction>();
+    scripted = ui.get();
+    scripted->onUnexpected = [](const QString& what) {
+        QTest::qFail(qPrintable(what), __FILE__, __LINE__);
+    };
+    program = std::make_unique<Program>(tmp.path() + QStringLiteral("/app"), settingsFile(),
+                                         std::move(ui));
+    if (loadEnglish)
+        LoadBuiltInPack(QStringLiteral("LP_ENGLISH"), program->lang());
+}
+
+TestProgram::~TestProgram() = default;
+
+QString TestProgram::writeFile(const QString& relative, const QByteArray& bytes)
+{
+    const QString path = program->ProgramDir + QLatin1Char('/') + relative;
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile f(path);
+    if (f.open(QIODevice::WriteOnly))
+        f.write(bytes);
+    return path;
+}
+
+void LoadBuiltInPack(const QString& resource, LangTable& table)
+{
+    QTemporaryFile f;
+    QFile res(QStringLiteral(":/res/") + resource);
+    if (!f.open() || !res.open(QIODevice::ReadOnly))
+        return;
+    f.write(res.readAll());
+    f.flush();
+    LanguagePack_Read(f.fileName(), table, nullptr);
+}

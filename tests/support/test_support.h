@@ -1,0 +1,29 @@
+#pragma once
+// A fresh program on a temporary folder and settings file for each test.
+
+#include "frame/interaction.h"
+#include "frame/program.h"
+
+#include <QTemporaryDir>
+#include <memory>
+
+class TestProgram {
+public:
+    // loadEnglish: fill the LangText table from the built-in English pack.
+    explicit TestProgram(bool loadEnglish = true);
+    ~TestProgram();
+
+    Program& p() { return *program; }
+    ScriptedInteraction& ui() { return *scripted; }
+    QString dir() const { return tmp.path(); }
+    QString settingsFile() const { return tmp.path() + QStringLiteral("/settings.ini"); }
+    // Writes a file below the program folder (Windows-1252 bytes as given).
+    QString writeFile(const QString& relative, const QByteArray& bytes);
+
+    QTemporaryDir tmp;
+    ScriptedInteraction* scripted = nullptr;
+    std::unique_ptr<Program> program;
+};
+
+// Loads a built-in pack resource into a table.
+void LoadBuiltInPack(const QString& resource, class LangTable& table);
