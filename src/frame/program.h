@@ -6,6 +6,8 @@
 #include "frame/interaction.h"
 #include "frame/settings_store.h"
 #include "lang/lang_text.h"
+#include "study/study_types.h"
+#include "units/unit_types.h"
 #include "users/user_record.h"
 
 #include <QFont>
@@ -64,6 +66,15 @@ public:
     QString ExcelPath;
     HandOver handOver;
 
+    // The unit being edited or run: its entries, the editor's unit and the study records.
+    EntryList entries;
+    EditorUnit editor;
+    LibraryPurpose libraryPurpose = LibraryPurpose::None;
+    StudySettings studySettings;
+    TestUnitListType TestUnitList;
+    StudyUnitEntry LearnUnit;
+    int convertedFiles = 0; // raised by every converted old unit
+
     // Accounts, numbered from 1 as in the settings store.
     QList<UserRecord> UserTable;
     int userCount() const { return int(UserTable.size()); }
@@ -78,7 +89,6 @@ public:
     std::unique_ptr<InstanceLock> instanceLock;
     // Start-up calls into parts that later modules provide.
     std::function<void()> readHandOver;
-    std::function<void()> clearTestUnitList;
 
 private:
     std::unique_ptr<Interaction> interaction_;

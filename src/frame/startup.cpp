@@ -15,8 +15,7 @@ void Startup_ReadValues(Program& p)
     p.DefaultFont = QFont(QStringLiteral("Arial"), 10);
     p.DefaultFont.setBold(false);
     p.DefaultFont.setItalic(false);
-    if (p.clearTestUnitList)
-        p.clearTestUnitList();
+    p.TestUnitList.clear();
     Settings_LoadUserTable(p);
 }
 

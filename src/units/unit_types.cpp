@@ -1,0 +1,10 @@
+#include "units/unit_types.h"
+
+int EntryList::countMain() const
+{
+    int n = 0;
+    for (const MainVoc& m : items)
+        if (!m.isFree())
+            ++n;
+    return n;
+}
