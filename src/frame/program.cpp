@@ -76,3 +76,9 @@ Program& prog()
 }
 
 QString LangText(int number) { return prog().lang().text(number); }
+
+void Status_OutPut(const QString& text)
+{
+    if (Program* p = Program::current(); p && p->statusOutput)
+        p->statusOutput(text);
+}

@@ -89,6 +89,8 @@ public:
     std::unique_ptr<InstanceLock> instanceLock;
     // Start-up calls into parts that later modules provide.
     std::function<void()> readHandOver;
+    // The main window's status line, while it exists.
+    std::function<void(const QString&)> statusOutput;
 
 private:
     std::unique_ptr<Interaction> interaction_;
@@ -104,3 +106,6 @@ Program& prog();
 
 // LangText(n) of the loaded pack; empty beyond the table.
 QString LangText(int number);
+
+// Writes a text into the main window's status line (nothing when it is not open).
+void Status_OutPut(const QString& text);
