@@ -21,7 +21,7 @@ frmLoadProc::frmLoadProc(QWidget* parent) : QDialog(parent)
     setObjectName(QStringLiteral("frmLoadProc"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::Tool);
     setWindowTitle(QStringLiteral("Lexmera"));
-    setFixedSize(twSize(5400, 1500));
+    setFixedSize(twSize(6600, 1500));
 
     imgAnimation = new QLabel(this);
     imgAnimation->setGeometry(twRect(240, 240, 720, 720));
@@ -29,11 +29,11 @@ frmLoadProc::frmLoadProc(QWidget* parent) : QDialog(parent)
     imgAnimation->setAccessibleName(QStringLiteral("Animation"));
 
     lblLoading = new QLabel(this);
-    lblLoading->setGeometry(twRect(1140, 300, 4020, 300));
+    lblLoading->setGeometry(twRect(1140, 300, 5220, 300));
     lblLoading->setText(QStringLiteral("Loading Language Pack: "));
 
     gauge = new GaugeStrip(this);
-    gauge->setGeometry(twRect(1140, 700, 4020, 260));
+    gauge->setGeometry(twRect(1140, 700, 5220, 260));
     gauge->setAccessibleName(QStringLiteral("Progress"));
 
     TimerAnim = new QTimer(this);
