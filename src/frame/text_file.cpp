@@ -130,7 +130,8 @@ WriteResult writeBytes(const QString& path, const QByteArray& bytes)
         r.error = f.errorString();
         return r;
     }
-    if (f.write(bytes) != bytes.size()) {
+    // A small write only fails when the buffer is flushed; commit() alone would not tell.
+    if (f.write(bytes) != bytes.size() || !f.flush()) {
         r.error = f.errorString();
         f.cancelWriting();
         return r;
