@@ -7,6 +7,7 @@
 #include "frame/settings_store.h"
 #include "lang/lang_text.h"
 #include "study/study_types.h"
+#include "study/tendency_log.h"
 #include "units/unit_types.h"
 #include "users/user_record.h"
 
@@ -73,6 +74,7 @@ public:
     StudySettings studySettings;
     TestUnitListType TestUnitList;
     StudyUnitEntry LearnUnit;
+    TendencyLog tends; // the logged-in user's, loaded at login
     int convertedFiles = 0; // raised by every converted old unit
 
     // Accounts, numbered from 1 as in the settings store.
