@@ -34,7 +34,7 @@ QString Backup_FolderName(const QDateTime& when);
 // two callbacks report.
 class UnitConversionBatch {
 public:
-    // value of maximum files done, and the text for the percentage label.
+    // `value` of `maximum` files done, and the text for the percentage label.
     using Progress = std::function<void(int value, int maximum, const QString& label)>;
 
     UnitConversionBatch(ConvertStatusPrint statusPrint, Progress progress);
