@@ -9,6 +9,7 @@
 #include "frame/twips.h"
 #include "lang/frm_lang_selection.h"
 #include "lang/pack_loader.h"
+#include "units/frm_convert.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -70,7 +71,10 @@ FRMIntro::FRMIntro(QWidget* parent) : QDialog(parent)
     connect(TimerIntro, &QTimer::timeout, this, &FRMIntro::TimerIntro_Timer);
     TimerIntro->start(2000);
 
-    openConversion = [] {};
+    openConversion = [] {
+        FRMConvert dlg;
+        prog().ui().showModal(&dlg);
+    };
 }
 
 FRMIntro::~FRMIntro() = default;
