@@ -95,7 +95,7 @@ bool FRMIntro::Form_Load()
     Form_Centre(this);
     LBLVersion->setText(LangText(2) + QLatin1Char(' ') + p.ProgramVersion);
     LBLVersion->setAccessibleName(LBLVersion->text());
-    if (!Intro_UsesOwnPicture(p))
+    if (!LangPack_IsGermanChosen(p))
         IMGIntro->setPixmap(IMGListIntro.first());
     TimerIntro->setInterval(2000);
     p.collectInstalledFonts();

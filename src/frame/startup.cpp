@@ -85,10 +85,3 @@ void StoredFormat_Check(Program& p, const std::function<void(bool)>& pauseTimer,
         break;
     }
 }
-
-bool Intro_UsesOwnPicture(const Program& p)
-{
-    const QString chosen = QDir::fromNativeSeparators(p.LangPackPath).toLower();
-    const QString german = (p.ProgramDir + QStringLiteral("/german.lng")).toLower();
-    return chosen == german;
-}

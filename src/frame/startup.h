@@ -21,5 +21,3 @@ StoredFormat StoredFormat_Compare(Program& p);
 void StoredFormat_Check(Program& p, const std::function<void(bool)>& pauseTimer,
                         const std::function<void()>& openConversion);
 
-// True when the intro should show its own picture: the German pack is chosen.
-bool Intro_UsesOwnPicture(const Program& p);

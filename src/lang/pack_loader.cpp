@@ -7,6 +7,8 @@
 #include "lang/frm_load_proc.h"
 #include "lang/lang_text.h"
 
+#include <QDir>
+
 namespace {
 QString trimTrailing(QStringView s)
 {
@@ -98,4 +100,10 @@ void LanguagePack_Load()
                     QStringLiteral("Module1_LanguagePack_Load()"),
                     QStringLiteral("LangPack: ") + p.LangPackPath, true);
     }
+}
+
+bool LangPack_IsGermanChosen(const Program& p)
+{
+    const QString chosen = QDir::fromNativeSeparators(p.LangPackPath).toLower();
+    return chosen == (p.ProgramDir + QStringLiteral("/german.lng")).toLower();
 }

@@ -5,6 +5,7 @@
 #include <QString>
 
 class LangTable;
+class Program;
 
 // What the loader tells the loading window.
 class PackLoadObserver {
@@ -28,3 +29,7 @@ PackLoadResult LanguagePack_Read(const QString& path, LangTable& table, PackLoad
 // Loads the pack named by LangPackPath into the program's table, with the loading
 // window; a failure is reported as fatal.
 void LanguagePack_Load();
+
+// True when the German pack in the program folder is the chosen one: the intro and the
+// login then keep their own German artwork.
+bool LangPack_IsGermanChosen(const Program& p);

@@ -5,6 +5,7 @@
 #include "frame/instance_lock.h"
 #include "frame/startup.h"
 #include "lang/frm_lang_selection.h"
+#include "lang/pack_loader.h"
 #include "support/test_support.h"
 
 #include <QDir>
@@ -168,11 +169,11 @@ void TestStartup::introPicture()
 {
     TestProgram t;
     t.p().LangPackPath = t.p().ProgramDir + "/german.lng";
-    QVERIFY(Intro_UsesOwnPicture(t.p()));
+    QVERIFY(LangPack_IsGermanChosen(t.p()));
     t.p().LangPackPath = t.p().ProgramDir.toUpper() + "/GERMAN.LNG";
-    QVERIFY(Intro_UsesOwnPicture(t.p()));
+    QVERIFY(LangPack_IsGermanChosen(t.p()));
     t.p().LangPackPath = t.p().ProgramDir + "/english.lng";
-    QVERIFY(!Intro_UsesOwnPicture(t.p()));
+    QVERIFY(!LangPack_IsGermanChosen(t.p()));
 }
 
 void TestStartup::introTicks()

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QDialog>
+#include <array>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+// Two password boxes. Tag empty: the logged-in user changes his password. Tag "1": the
+// login asks a new user to repeat his password; the second box is hidden and the caller
+// reads the first one after the dialog closed (empty after Cancel).
+class frmNewPassword : public QDialog {
+    Q_OBJECT
+public:
+    explicit frmNewPassword(const QString& tag = {}, QWidget* parent = nullptr);
+
+    // The caller's texts for the confirmation mode.
+    void setConfirmationTexts(const QString& caption, const QString& label,
+                              const QString& apply, const QString& cancel);
+    void cmdButton_Click(int index);
+    bool isConfirmation() const { return Tag == QLatin1String("1"); }
+
+    const QString Tag; // fixed at construction: the layout depends on it
+    std::array<QLabel*, 2> Label{};
+    std::array<QLineEdit*, 2> txtPassword{};
+    std::array<QPushButton*, 2> cmdButton{};
+
+public slots:
+    void reject() override;
+
+private:
+    void applyChange();
+};
+
+// Opens the dialog in change mode, modal.
+void NewPassword_Change(QWidget* parent);
