@@ -17,6 +17,7 @@
 #include <functional>
 #include <memory>
 
+class EditorListModel;
 class InstanceLock;
 
 struct HandOver {
@@ -74,6 +75,8 @@ public:
     TestUnitListType TestUnitList;
     StudyUnitEntry LearnUnit;
     int convertedFiles = 0; // raised by every converted old unit
+    // The editor's main list: the master copy of the main entries' texts while editing.
+    std::unique_ptr<EditorListModel> editorList;
 
     // Accounts, numbered from 1 as in the settings store.
     QList<UserRecord> UserTable;
@@ -89,6 +92,8 @@ public:
     std::unique_ptr<InstanceLock> instanceLock;
     // Start-up calls into parts that later modules provide.
     std::function<void()> readHandOver;
+    // Removes a unit's success records (key relative to UsersDir, '/' separated).
+    std::function<void(const QString& unitKey)> tendsDeleteUnit;
     // The main window's status line, while it exists.
     std::function<void(const QString&)> statusOutput;
 
