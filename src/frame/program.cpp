@@ -1,6 +1,7 @@
 #include "frame/program.h"
 
 #include "frame/instance_lock.h"
+#include "units/editor_list_model.h"
 
 #include <QDir>
 #include <QFontDatabase>
@@ -23,6 +24,7 @@ Program::Program(const QString& programDir, const QString& settingsFile,
     ProgramDir = QDir::cleanPath(QDir(programDir).absolutePath());
     DefaultFont = QFont(QStringLiteral("Arial"), 10);
     buildProgramValues();
+    editorList = std::make_unique<EditorListModel>();
     g_current = this;
 }
 

@@ -18,6 +18,7 @@
 #include <functional>
 #include <memory>
 
+class EditorListModel;
 class InstanceLock;
 
 struct HandOver {
@@ -76,6 +77,8 @@ public:
     StudyUnitEntry LearnUnit;
     TendencyLog tends; // the logged-in user's, loaded at login
     int convertedFiles = 0; // raised by every converted old unit
+    // The editor's main list: the master copy of the main entries' texts while editing.
+    std::unique_ptr<EditorListModel> editorList;
 
     // Accounts, numbered from 1 as in the settings store.
     QList<UserRecord> UserTable;
@@ -91,6 +94,8 @@ public:
     std::unique_ptr<InstanceLock> instanceLock;
     // Start-up calls into parts that later modules provide.
     std::function<void()> readHandOver;
+    // Removes a unit's success records (key relative to UsersDir, '/' separated).
+    std::function<void(const QString& unitKey)> tendsDeleteUnit;
     // The main window's status line, while it exists.
     std::function<void(const QString&)> statusOutput;
 

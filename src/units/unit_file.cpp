@@ -1,0 +1,539 @@
+#include "units/unit_file.h"
+
+#include "frame/date_format.h"
+#include "frame/error_report.h"
+#include "frame/file_utils.h"
+#include "frame/program.h"
+#include "frame/text_file.h"
+#include "units/editor_list_model.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace {
+
+const QString kNeverTested = QStringLiteral("00.00.0000");
+constexpr QStringView kSeparator = u"<;>";
+
+QString shownPath(const QString& path) {
+    return QDir::toNativeSeparators(path);
+}
+
+// The characters [from, to) of a line, clamped to it, so no header line, however
+// short, is read beyond its ends.
+QStringView span(QStringView line, qsizetype from, qsizetype to) {
+    from = std::clamp<qsizetype>(from, 0, line.size());
+    to = std::clamp<qsizetype>(to, from, line.size());
+    return line.sliced(from, to - from);
+}
+
+// Where a record's content ends: before its closing quote when it has one.
+qsizetype contentEnd(QStringView line) {
+    return line.size() >= 2 && line.back() == u'"' ? line.size() - 1 : line.size();
+}
+
+// A header line's text after its four leading characters ('"', kind, selector, ';').
+QStringView headerText(QStringView line) {
+    return span(line, 4, contentEnd(line));
+}
+
+// The numeric value of a version text, read like the old reader did: the leading
+// digits with at most one decimal point; anything else ends the number.
+double versionValue(QStringView text) {
+    qsizetype n = 0;
+    bool point = false;
+    while (n < text.size()) {
+        const QChar c = text[n];
+        if (c == u'.' && !point)
+            point = true;
+        else if (!c.isDigit() || c.unicode() > 0x7F)
+            break;
+        ++n;
+    }
+    return text.first(n).toString().toDouble();
+}
+
+// Splits a data line into views of its fields; the fields not found stay empty.
+void splitFields(QStringView line, std::array<QStringView, 6>& out) {
+    out.fill(QStringView());
+    if (line.size() >= 2 && line.front() == u'"' && line.back() == u'"')
+        line = line.sliced(1, line.size() - 2);
+    qsizetype field = 0;
+    qsizetype sep = line.indexOf(kSeparator);
+    if (sep < 0)
+        return;
+    while (sep >= 0 && field < 6) {
+        out[field++] = line.first(sep);
+        line = line.sliced(sep + kSeparator.size());
+        sep = line.indexOf(kSeparator);
+    }
+    if (field < 6 && !line.isEmpty())
+        out[field] = line;
+}
+
+void setTexts(SubItem& s, const std::array<QStringView, 6>& f) {
+    s.Foreign = f[2].toString();
+    s.Native = f[3].toString();
+    s.Pronunciation = f[4].toString();
+    s.Comments = f[5].toString();
+}
+
+void setTexts(MainVoc& m, const std::array<QStringView, 6>& f) {
+    m.Foreign = f[2].toString();
+    m.Native = f[3].toString();
+    m.Pronunciation = f[4].toString();
+    m.Comments = f[5].toString();
+}
+
+void reportLoadFailure(const SystemError& error, const QString& fileName) {
+    Status_OutPut(QString());
+    ErrorReport(QStringLiteral("An error occurred while loading a file into an array!"),
+                QStringLiteral("frmFileHandler.Files_LoadUnitToArray()"),
+                error.details() + QStringLiteral("\nFile: ") + shownPath(fileName), false);
+}
+
+void storeProperties(const UnitProperties& read, const QString& fileName) {
+    Program& p = prog();
+    switch (p.libraryPurpose) {
+    case LibraryPurpose::None:
+        p.editor.props.Description = read.Description;
+        p.editor.props.Hints = read.Hints;
+        p.editor.props.Created = Date_Stored(p.clock().today());
+        p.editor.props.LastTest = kNeverTested;
+        break;
+    case LibraryPurpose::OpenForEditor:
+        p.editor.EditorUnitPath = Files_GetRelativeDir(fileName);
+        p.editor.props = read;
+        break;
+    case LibraryPurpose::Test:
+    case LibraryPurpose::Learn:
+        p.studySettings.UnitPath = Files_GetRelativeDir(fileName);
+        p.studySettings.UnitProps = read;
+        break;
+    case LibraryPurpose::Save:
+        break;
+    }
+}
+
+// The first `count` lines of a file, decoded as the reader does (Windows-1252, or
+// UTF-8 after a byte-order mark). Fewer lines than asked is a failure.
+struct HeadLines {
+    bool ok = false;
+    SystemError error;
+    QStringList lines;
+};
+
+HeadLines readHeadLines(const QString& path, int count) {
+    HeadLines h;
+    QFile f(path);
+    if (!QFileInfo::exists(path)) {
+        h.error = notFoundError();
+        return h;
+    }
+    if (!f.open(QIODevice::ReadOnly)) {
+        h.error = fileSystemError(f);
+        return h;
+    }
+    bool utf8 = false;
+    for (int k = 0; k < count; ++k) {
+        if (f.atEnd()) {
+            h.error = {62, QStringLiteral("Input past end of file")};
+            return h;
+        }
+        QByteArray bytes = f.readLine();
+        if (f.error() != QFileDevice::NoError) {
+            h.error = fileSystemError(f);
+            return h;
+        }
+        if (bytes.endsWith('\n'))
+            bytes.chop(1);
+        if (bytes.endsWith('\r'))
+            bytes.chop(1);
+        if (k == 0)
+            h.lines.append(TextFile::decode(bytes, &utf8));
+        else
+            h.lines.append(utf8 ? QString::fromUtf8(bytes) : TextFile::decode1252(bytes));
+    }
+    h.ok = true;
+    return h;
+}
+
+// The classic number for a write that QSaveFile refused.
+int saveErrorNumber(const QString& path) {
+    const QFileInfo target(path);
+    const QFileInfo folder(target.absolutePath());
+    if (!folder.isDir())
+        return 76;
+    if (!target.isDir() && !folder.isWritable())
+        return 70;
+    return 75;
+}
+
+void appendRecord(QString& out, QStringView index, QStringView kind, const QString& foreign,
+                  const QString& native, const QString& pronunciation, const QString& comments) {
+    out += u'"';
+    out += index;
+    out += kSeparator;
+    out += kind;
+    out += kSeparator;
+    out += foreign;
+    out += kSeparator;
+    out += native;
+    out += kSeparator;
+    out += pronunciation;
+    out += kSeparator;
+    out += comments;
+    out += u"\"\r\n";
+}
+
+void appendHeader(QString& out, const QString& content) {
+    out += u'"';
+    out += content;
+    out += u"\"\r\n";
+}
+
+bool userFontsChanged(const UserRecord& user, const QFont& def) {
+    for (const FontDescription& f : user.Fonts)
+        if (f.Name != def.family() || f.Size != def.pointSize() || f.Bold != def.bold() ||
+            f.Italic != def.italic())
+            return true;
+    return false;
+}
+
+// The user's four fonts when he changed any of them; else the list keeps its own.
+std::optional<EditorListModel::ColumnFonts> userColumnFonts() {
+    Program& p = prog();
+    if (p.CurrentUser < 1 || p.CurrentUser > p.userCount())
+        return std::nullopt;
+    const UserRecord& user = p.user(p.CurrentUser);
+    if (!userFontsChanged(user, p.DefaultFont))
+        return std::nullopt;
+    EditorListModel::ColumnFonts fonts;
+    for (int c = 0; c < EditorListModel::ColumnCount; ++c) {
+        const FontDescription& d = user.Fonts[c];
+        QFont font(d.Name, d.Size);
+        font.setBold(d.Bold);
+        font.setItalic(d.Italic);
+        fonts[c] = font;
+    }
+    return fonts;
+}
+
+} // namespace
+
+UnitLineFields Files_ParseLineContent(const QString& LineContent) {
+    std::array<QStringView, 6> views;
+    splitFields(LineContent, views);
+    UnitLineFields fields;
+    for (int k = 0; k < 6; ++k)
+        fields[k] = views[k].toString();
+    return fields;
+}
+
+UnitHeaderLine Files_ParseHeaderLine(const QString& line) {
+    const qsizetype end = contentEnd(line);
+    return {span(line, 4, 14).toString(), span(line, 15, end - 11).toString(),
+            span(line, std::max<qsizetype>(4, end - 10), end).toString()};
+}
+
+UnitLoadResult Files_LoadUnitToArray(const QString& FileName) {
+    Program& p = prog();
+    Status_OutPut(LangText(564));
+    EntryList& list = p.entries;
+    list.reset();
+
+    if (!QFileInfo::exists(FileName)) {
+        Status_OutPut(QString());
+        p.ui().message(QStringLiteral("The following file could not be found:\n") +
+                           shownPath(FileName),
+                       MsgIcon::Warning, MsgButtons::Ok);
+        return UnitLoadResult::NotFound;
+    }
+    QFile file(FileName);
+    if (!file.open(QIODevice::ReadOnly)) {
+        reportLoadFailure(fileSystemError(file), FileName);
+        return UnitLoadResult::Failed;
+    }
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        reportLoadFailure(fileSystemError(file), FileName);
+        return UnitLoadResult::Failed;
+    }
+    file.close();
+
+    const QString text = TextFile::decode(bytes);
+    const double formatValue = versionValue(p.UnitFormatVersion);
+    UnitProperties props{QString(), QString(), QString(), QString()};
+    std::array<QStringView, 6> fields;
+    qsizetype i = -1;
+    qsizetype j = -1;
+
+    // Lines end at LF with an optional CR before it, as TextFile reads them.
+    const QStringView all(text);
+    qsizetype start = 0;
+    while (start < all.size()) {
+        qsizetype nl = all.indexOf(u'\n', start);
+        if (nl < 0)
+            nl = all.size();
+        QStringView line = all.sliced(start, nl - start);
+        start = nl + 1;
+        if (line.endsWith(u'\r'))
+            line.chop(1);
+        while (line.endsWith(QChar(0))) // filler after the last line of some files
+            line.chop(1);
+        if (line.isEmpty())
+            continue;
+
+        if (line.startsWith(u"\"v")) {
+            if (versionValue(span(line, 2, 6)) > formatValue) {
+                Status_OutPut(QString());
+                p.ui().message(LangText(565), MsgIcon::Information, MsgButtons::Ok);
+                return UnitLoadResult::TooNew;
+            }
+            continue;
+        }
+        if (line.startsWith(u"\"i")) {
+            const QChar selector = line.size() > 2 ? line[2] : QChar();
+            if (selector == u'0') {
+                const UnitHeaderLine h = Files_ParseHeaderLine(line.toString());
+                props.Created = h.Created;
+                props.LastTest = h.LastTest;
+            } else if (selector == u'1') {
+                props.Description = headerText(line).toString();
+            } else if (selector == u'2') {
+                props.Hints = Text_DecodeBreaks(headerText(line).toString());
+            }
+            continue;
+        }
+
+        splitFields(line, fields);
+        if (fields[1] == u"M") {
+            ++i;
+            if (i >= list.items.size())
+                list.items.append(MainVoc());
+            setTexts(list.items[i], fields);
+            j = -1;
+        } else if (fields[1] == u"S") {
+            if (i < 0) {
+                reportLoadFailure({9, QStringLiteral("Subscript out of range")}, FileName);
+                return UnitLoadResult::Failed;
+            }
+            QList<SubItem>& subs = list.items[i].SubItems;
+            ++j;
+            if (j >= subs.size())
+                subs.append(SubItem());
+            setTexts(subs[j], fields);
+        }
+    }
+
+    Status_OutPut(QString());
+    storeProperties(props, FileName);
+    return UnitLoadResult::Loaded;
+}
+
+int Editor_CountVocs() {
+    Program& p = prog();
+    const EditorListModel& rows = *p.editorList;
+    const QList<MainVoc>& items = p.entries.items;
+    int count = 0;
+    for (int r = 0; r < rows.rowCount(); ++r) {
+        if (rows.rowIsEmpty(r))
+            continue;
+        ++count;
+        if (r < items.size())
+            for (const SubItem& s : items[r].SubItems)
+                if (!s.isFree())
+                    ++count;
+    }
+    return count;
+}
+
+bool Files_SaveUnit(const QString& FileName, bool OverWriteQuestion, int OverWriteTendDataMode) {
+    Program& p = prog();
+    UnitProperties props = p.editor.props;
+    bool newRecords = false;
+
+    if (QFileInfo(FileName).isFile()) {
+        if (OverWriteQuestion &&
+            p.ui().message(LangText(561) + QStringLiteral(" \"") + shownPath(FileName) +
+                               QStringLiteral("\" ") + LangText(562),
+                           MsgIcon::Warning, MsgButtons::YesNo) != MsgAnswer::Yes)
+            return false;
+        // The old file is replaced only once the new one is complete (see below); a
+        // read-only one must become writable first, or the copy would keep the flag.
+        if (!File_DeactivateReadOnly(FileName))
+            return false;
+        int mode = OverWriteTendDataMode;
+        if (mode == 2)
+            mode =
+                p.ui().message(LangText(563), MsgIcon::Warning, MsgButtons::YesNo) == MsgAnswer::Yes
+                    ? 0
+                    : 1;
+        if (mode == 0) {
+            newRecords = true;
+            props.Created = Date_Stored(p.clock().today());
+            props.LastTest = kNeverTested;
+        }
+    }
+
+    const EditorListModel& rows = *p.editorList;
+    const QList<MainVoc>& items = p.entries.items;
+    QString text;
+    text.reserve(qsizetype(rows.rowCount()) * 96);
+    appendHeader(text, QLatin1Char('v') + p.UnitFormatVersion);
+    appendHeader(text, QStringLiteral("i0;") + props.Created + QLatin1Char(';') +
+                           QString::number(Editor_CountVocs()) + QLatin1Char(';') + props.LastTest);
+    appendHeader(text, QStringLiteral("i1;") + props.Description);
+    appendHeader(text, QStringLiteral("i2;") + Text_EncodeBreaks(props.Hints));
+
+    QString index;
+    for (int r = 0; r < rows.rowCount(); ++r) {
+        if (rows.rowIsEmpty(r))
+            continue;
+        const QString number = QString::number(r + 1);
+        appendRecord(text, number, u"M", rows.text(r, EditorListModel::Foreign),
+                     rows.text(r, EditorListModel::Native),
+                     rows.text(r, EditorListModel::Pronunciation),
+                     rows.text(r, EditorListModel::Comments));
+        if (r >= items.size())
+            continue;
+        const QList<SubItem>& subs = items[r].SubItems;
+        for (qsizetype s = 0; s < subs.size(); ++s) {
+            const SubItem& sub = subs[s];
+            if (sub.isFree())
+                continue;
+            index = number;
+            index += u'.';
+            index += QString::number(s);
+            appendRecord(text, index, u"S", sub.Foreign, sub.Native, sub.Pronunciation,
+                         sub.Comments);
+        }
+    }
+
+    // Written to a new file that replaces the old one only when complete, so a failed
+    // write leaves the old unit whole and the editor's unit still marked as changed.
+    const TextFile::WriteResult written = TextFile::writeBytes(FileName, TextFile::encode(text));
+    if (!written.ok) {
+        ErrorReport(QStringLiteral("An error occurred while saving a file."),
+                    QStringLiteral("frmFileHandler.Files_SaveUnit()"),
+                    SystemError{saveErrorNumber(FileName), written.error}.details() +
+                        QStringLiteral("\nFile: ") + shownPath(FileName),
+                    false);
+        return false;
+    }
+
+    p.editor.EditorUnitPath = Files_GetRelativeDir(FileName);
+    p.editor.props = props;
+    p.editor.EditorUnitChanged = false;
+    if (newRecords && p.tendsDeleteUnit && !p.editor.EditorUnitPath.isEmpty())
+        p.tendsDeleteUnit(p.editor.EditorUnitPath);
+    return true;
+}
+
+QString FileLXU_GetFormatVersion(const QString& Path) {
+    const HeadLines head = readHeadLines(Path, 1);
+    if (!head.ok) {
+        ErrorReport(QStringLiteral("An error occurred while trying to receive file format "
+                                   "information."),
+                    QStringLiteral("Module1_FileLXU_GetFormatVersion(") + shownPath(Path) +
+                        QLatin1Char(')'),
+                    QStringLiteral("The file \"") + shownPath(Path) +
+                        QStringLiteral("\" is defect or contains an unsupported file "
+                                       "format.\n") +
+                        head.error.details() + QLatin1Char('.'),
+                    false);
+        return {};
+    }
+    const QString& line = head.lines.first();
+    if (line.size() > 1 && line[1] == u'v')
+        return span(line, 2, 6).toString();
+    return QStringLiteral("0.00");
+}
+
+namespace {
+// The description (line 3) or the hints (line 4) of a unit of the current format.
+QString propertyLine(const QString& path, int lineCount, const QString& message,
+                     const QString& procedure) {
+    const QString version = FileLXU_GetFormatVersion(path);
+    if (version.isEmpty() || version == u"0.00" ||
+        versionValue(version) > versionValue(prog().UnitFormatVersion))
+        return {};
+    const HeadLines head = readHeadLines(path, lineCount);
+    if (!head.ok) {
+        ErrorReport(message, procedure + QLatin1Char('(') + shownPath(path) + QLatin1Char(')'),
+                    head.error.details(), false);
+        return {};
+    }
+    return headerText(head.lines.last()).toString();
+}
+} // namespace
+
+QString FileLXU_GetPropDescription(const QString& Path) {
+    return propertyLine(
+        Path, 3,
+        QStringLiteral("An error occurred while trying to receive file description information."),
+        QStringLiteral("Module1_FileLXU_GetPropDescription"));
+}
+
+QString FileLXU_GetPropIntro(const QString& Path) {
+    return propertyLine(Path, 4,
+                        QStringLiteral("An error occurred while reading file information."),
+                        QStringLiteral("Module1_FileLXU_GetPropIntro"));
+}
+
+QString Files_GetRelativeDir(const QString& Path) {
+    Program& p = prog();
+    const QString path = Path_FromStoredKey(Path);
+    if (p.CurrentUser >= 1 && p.CurrentUser <= p.userCount()) {
+        const QString& name = p.user(p.CurrentUser).Name;
+        if (!name.isEmpty() && path.startsWith(name + QLatin1Char('/')))
+            return path;
+    }
+    return Path_GetUserRelative(path);
+}
+
+QString Files_LibraryUnitPath(const QString& selectedFolder, const QString& fileName) {
+    QString name = fileName;
+    if (name.endsWith(QLatin1String(".lxu")))
+        name.chop(4);
+    QString folder = Path_FromStoredKey(selectedFolder);
+    if (!folder.endsWith(QLatin1Char('/')))
+        folder += QLatin1Char('/');
+    return prog().UsersDir + QLatin1Char('/') + folder + name + QStringLiteral(".lxu");
+}
+
+void EditorUnit_New() {
+    Program& p = prog();
+    p.editor.EditorUnitPath.clear();
+    p.editor.props = UnitProperties();
+    p.editor.props.Created = Date_Stored(p.clock().today());
+    p.editor.props.LastTest = kNeverTested;
+    p.editor.EditorUnitChanged = false;
+    p.editorList->clear();
+}
+
+UnitLoadResult Files_LoadUnitIntoEditor(const QString& FileName) {
+    Program& p = prog();
+    EditorUnit_New();
+    const UnitLoadResult result = Files_LoadUnitToArray(FileName);
+    p.editorList->fillFromEntries(p.entries);
+    p.editorList->setColumnFonts(userColumnFonts());
+    p.editor.EditorUnitChanged = false;
+    return result;
+}
+
+UnitLoadResult Files_LoadUnitForEditor(const QString& selectedFolder, const QString& fileName) {
+    return Files_LoadUnitIntoEditor(Files_LibraryUnitPath(selectedFolder, fileName));
+}
+
+UnitLoadResult Files_LoadUnitForLearning(const QString& selectedFolder, const QString& fileName,
+                                         bool onlyUnknown) {
+    QString path = Files_LibraryUnitPath(selectedFolder, fileName);
+    if (onlyUnknown) {
+        path.chop(4);
+        path += QStringLiteral(".lx1");
+    }
+    prog().LearnUnit = {path, onlyUnknown};
+    return Files_LoadUnitToArray(path);
+}
