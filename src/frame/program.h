@@ -74,6 +74,9 @@ public:
     TestUnitListType TestUnitList;
     StudyUnitEntry LearnUnit;
     int convertedFiles = 0; // raised by every converted old unit
+    // Set while a page takes the values of an option sheet or the defaults, so that its
+    // controls' change handlers leave the sheet selector alone.
+    bool OptionsSheetsDoNotChange = false;
 
     // Accounts, numbered from 1 as in the settings store.
     QList<UserRecord> UserTable;
