@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -257,7 +258,10 @@ QStringList OptionSheets_Names(SheetKind kind)
         if (!name.isEmpty() && Name_IsValidForPath(name))
             names.append(name);
     }
-    names.sort(Qt::CaseInsensitive);
+    std::sort(names.begin(), names.end(), [](const QString& a, const QString& b) {
+        const int c = a.compare(b, Qt::CaseInsensitive);
+        return c != 0 ? c < 0 : a < b;
+    });
     return names;
 }
 
