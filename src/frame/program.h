@@ -79,6 +79,9 @@ public:
     int convertedFiles = 0; // raised by every converted old unit
     // The editor's main list: the master copy of the main entries' texts while editing.
     std::unique_ptr<EditorListModel> editorList;
+    // Set while a page takes the values of an option sheet or the defaults, so that its
+    // controls' change handlers leave the sheet selector alone.
+    bool OptionsSheetsDoNotChange = false;
 
     // Accounts, numbered from 1 as in the settings store.
     QList<UserRecord> UserTable;
