@@ -35,6 +35,7 @@ bool Main_PrepareLanguage(Program& p)
 
 bool Main(Program& p)
 {
+    Program_ConnectMainModules(p);
     if (!Main_PrepareLanguage(p))
         return false;
     auto* intro = new FRMIntro;

@@ -3,8 +3,14 @@
 #include "frame/error_report.h"
 #include "frame/file_utils.h"
 #include "frame/program.h"
+#include "study/tendency_log.h"
 
 #include <QDir>
+
+void Program_ConnectMainModules(Program& p)
+{
+    p.tendsDeleteUnit = [](const QString& unitKey) { Tends_DeleteUnit(unitKey); };
+}
 
 void Startup_ReadValues(Program& p)
 {
