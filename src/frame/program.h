@@ -72,6 +72,7 @@ public:
     EntryList entries;
     EditorUnit editor;
     LibraryPurpose libraryPurpose = LibraryPurpose::None;
+    bool LibraryDetailsOpen = false; // the library's properties panel; closed at each login
     StudySettings studySettings;
     TestUnitListType TestUnitList;
     StudyUnitEntry LearnUnit;

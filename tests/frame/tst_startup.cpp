@@ -190,7 +190,7 @@ void TestStartup::introTicks()
     QVERIFY(main);
     QVERIFY(!main->isEnabled());
     QCOMPARE(main->windowTitle(), QString("Corvane's Lexmera 1.03"));
-    QCOMPARE(main->lblStatus->text(), LangText(6));
+    QCOMPARE(main->lblStatus->text(), "> " + LangText(6));
     connect(main, &FRMMain::loginRequested, this, [&] { loginOpened = true; });
     intro->TimerIntro_Timer();
     QVERIFY(main->isEnabled());

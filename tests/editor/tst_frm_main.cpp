@@ -1,0 +1,661 @@
+#include "editor/frm_main.h"
+#include "editor/main_window_parts.h"
+#include "frame/addresses.h"
+#include "frame/twips.h"
+#include "support/test_support.h"
+
+#include <QAccessible>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+
+using Picture = ModeButton::Picture;
+
+namespace {
+// Every hook writes its name (and arguments) into the log.
+void wireHooks(FRMMain& m, QStringList& log, bool unitOpen = false)
+{
+    auto& h = m.hooks;
+    h.editorUnitOpen = [unitOpen] { return unitOpen; };
+    h.editorClose = [&log] { log << "editorClose"; };
+    h.editorShowUnitName = [&log] { log << "editorShowUnitName"; };
+    h.editorNextColumn = [&log] { log << "editorNextColumn"; return false; };
+    h.editorSwitchList = [&log] { log << "editorSwitchList"; };
+    h.editorToggleInputMode = [&log] { log << "editorToggleInputMode"; };
+    h.editorFocusActiveList = [&log] { log << "editorFocusActiveList"; };
+    h.settingsShowSelectedUnit = [&log] { log << "showSelectedUnit"; };
+    h.optionSheetsLoadList = [&log](const QString& s) { log << "optionSheets:" + s; };
+    h.studyHelpFrameShow = [&log](int mode, bool v) { log << QString("help:%1:%2").arg(mode).arg(v); };
+    h.settingsLoadToGUI = [&log] { log << "settingsLoad"; };
+    h.settingsSaveFromGUI = [&log] { log << "settingsSave"; };
+    h.hintsShow = [&log] { log << "hints"; };
+    h.startDialogShow = [&log] { log << "startDialog"; };
+    h.tendencyLogLoad = [&log] { log << "tendencyLog"; };
+}
+
+// Anna logs in; the window is shown offscreen at a fixed size.
+void logIn(TestProgram& t, FRMMain& m, UserRecord user = UserRecord::newUser("Anna"))
+{
+    t.p().UserTable = {user};
+    t.p().CurrentUser = 1;
+    m.Form_Load();
+    m.setWindowState(Qt::WindowNoState);
+    m.setGeometry(0, 0, 1280, 800);
+    m.show();
+    m.Login_Prepare();
+    m.Login_ApplyUser();
+    m.Login_UserFoldersReady();
+    m.Login_StartSession();
+}
+
+QList<int> visiblePages(const FRMMain& m)
+{
+    QList<int> pages;
+    for (int i = 0; i < FRMMain::PageCount; ++i)
+        if (!m.frmFrame[i]->isHidden())
+            pages << i;
+    return pages;
+}
+
+QWidget* toolWindow(const QString& name)
+{
+    auto* w = new QWidget;
+    w->setObjectName(name);
+    w->setAttribute(Qt::WA_DeleteOnClose);
+    w->show();
+    return w;
+}
+} // namespace
+
+class TestFrmMain : public QObject {
+    Q_OBJECT
+private slots:
+    void modeSwitch_data();
+    void modeSwitch();
+    void mousePressAndRelease();
+    void leavingModes_data();
+    void leavingModes();
+    void leavingEditor_data();
+    void leavingEditor();
+    void logOff();
+    void login_data();
+    void login();
+    void newUserCheck_data();
+    void newUserCheck();
+    void clockTick_data();
+    void clockTick();
+    void statusOutput();
+    void layout();
+    void resizeKeepsSession();
+    void tasksButtons();
+    void windowKeys_data();
+    void windowKeys();
+    void keysReachWindowFirst();
+    void minimiseAndRestore();
+    void infoPageLink();
+    void accessibleNames();
+};
+
+void TestFrmMain::modeSwitch_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QList<int>>("pages");
+    QTest::addColumn<QStringList>("hooks");
+    const QString def = "optionSheets:<default>";
+    QTest::addRow("editor") << 1 << QList<int>{0} << QStringList{"showSelectedUnit"};
+    QTest::addRow("learn") << 2 << QList<int>{1} << QStringList{"showSelectedUnit", def, "help:2:1"};
+    QTest::addRow("test") << 3 << QList<int>{2} << QStringList{"showSelectedUnit", def, "help:3:1"};
+    QTest::addRow("settings") << 4 << QList<int>{3} << QStringList{"showSelectedUnit", "settingsLoad"};
+    QTest::addRow("info") << 5 << QList<int>{4} << QStringList{"showSelectedUnit"};
+    QTest::addRow("web_page") << 6 << QList<int>{} << QStringList{"showSelectedUnit"};
+    QTest::addRow("end") << 7 << QList<int>{} << QStringList{"showSelectedUnit"};
+}
+
+void TestFrmMain::modeSwitch()
+{
+    QFETCH(int, mode);
+    QFETCH(QList<int>, pages);
+    QFETCH(QStringList, hooks);
+    TestProgram t;
+    FRMMain m;
+    QStringList log;
+    wireHooks(m, log);
+    logIn(t, m);
+    QSignalSpy login(&m, &FRMMain::loginRequested);
+    t.p().editor.EditorUnitPath = "Anna/old.lxu";
+    t.p().studySettings.UnitPath = "Anna/old.lxu";
+    t.p().studySettings.UnitIndex = 2;
+    log.clear();
+
+    m.imgButton_MouseDown(mode);
+    for (int j = 1; j <= FRMMain::ModeCount; ++j) {
+        QCOMPARE(m.imgButton[j]->isEnabled(), j != mode);
+        QCOMPARE(m.imgButton[j]->picture(), j == mode ? Picture::Pressed : Picture::Normal);
+    }
+
+    m.imgButton_MouseUp(mode);
+    QCOMPARE(log, hooks);
+    QCOMPARE(visiblePages(m), pages);
+    QVERIFY(t.p().editor.EditorUnitPath.isEmpty());
+    QVERIFY(t.p().studySettings.UnitPath.isEmpty());
+    QCOMPARE(t.p().studySettings.UnitIndex, mode == 3 ? 0 : 2);
+    for (int j = 1; j <= FRMMain::ModeCount; ++j) {
+        const bool selected = j == mode && mode < 7;
+        QCOMPARE(m.imgButton[j]->picture(), selected ? Picture::Selected : Picture::Normal);
+        QCOMPARE(m.imgButton[j]->isEnabled(), j != mode || mode == 7);
+    }
+    QCOMPARE(m.CurrentMode, mode);
+    QCOMPARE(login.size(), mode == 7 ? 1 : 0);
+    QCOMPARE(m.isMinimized(), mode == 6);
+    const auto shells = t.ui().shownOfKind("shell");
+    QCOMPARE(shells.size(), mode == 6 ? 1 : 0);
+    if (mode == 6)
+        QCOMPARE(shells.first().text, Address_HomePage());
+    if (mode == 5)
+        QCOMPARE(m.lblVersion->text(), QString("Version 1.03"));
+    QCOMPARE(m.lblStatus->text(), QString());
+}
+
+void TestFrmMain::mousePressAndRelease()
+{
+    TestProgram t;
+    FRMMain m;
+    logIn(t, m);
+    QTest::mousePress(m.imgButton[3], Qt::LeftButton);
+    QCOMPARE(m.imgButton[3]->picture(), Picture::Pressed);
+    QVERIFY(!m.imgButton[3]->isEnabled());
+    QCOMPARE(m.CurrentMode, 0);
+    QTest::mouseRelease(m.imgButton[3], Qt::LeftButton);
+    QCOMPARE(m.CurrentMode, 3);
+    QCOMPARE(m.imgButton[3]->picture(), Picture::Selected);
+
+    // The button of the current mode cannot be pressed again.
+    QTest::mousePress(m.imgButton[3], Qt::LeftButton);
+    QCOMPARE(m.imgButton[3]->picture(), Picture::Selected);
+
+    // A click from outside the mouse (accessibility) runs both steps.
+    m.imgButton[5]->click();
+    QCOMPARE(m.CurrentMode, 5);
+}
+
+void TestFrmMain::leavingModes_data()
+{
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("to");
+    QTest::addColumn<bool>("testListEmptied");
+    QTest::addColumn<bool>("learnUnitCleared");
+    QTest::addColumn<bool>("settingsSaved");
+    QTest::addRow("test_to_editor") << 3 << 1 << true << false << false;
+    QTest::addRow("learn_to_test") << 2 << 3 << false << true << false;
+    QTest::addRow("settings_to_info") << 4 << 5 << false << false << true;
+    QTest::addRow("settings_by_end") << 4 << 7 << false << false << true;
+    QTest::addRow("test_again_by_code") << 3 << 3 << false << false << false;
+    QTest::addRow("editor_to_learn") << 1 << 2 << false << false << false;
+}
+
+void TestFrmMain::leavingModes()
+{
+    QFETCH(int, from);
+    QFETCH(int, to);
+    QFETCH(bool, testListEmptied);
+    QFETCH(bool, learnUnitCleared);
+    QFETCH(bool, settingsSaved);
+    TestProgram t;
+    FRMMain m;
+    QStringList log;
+    wireHooks(m, log);
+    logIn(t, m);
+    m.Mode_Switch(from);
+    t.p().TestUnitList.append({"/u/Anna/a.lxu", false});
+    t.p().TestUnitList.append({"/u/Anna/b.lx1", true});
+    t.p().LearnUnit = {"/u/Anna/c.lxu", false};
+    log.clear();
+
+    m.Mode_Switch(to);
+    QCOMPARE(t.p().TestUnitList.isEmpty(), testListEmptied);
+    QCOMPARE(t.p().LearnUnit.Path.isEmpty(), learnUnitCleared);
+    QCOMPARE(log.contains("settingsSave"), settingsSaved);
+    QCOMPARE(log.contains("editorClose"), false); // no unit was open
+}
+
+void TestFrmMain::leavingEditor_data()
+{
+    QTest::addColumn<bool>("changed");
+    QTest::addColumn<int>("answer"); // -1: no question
+    QTest::addRow("unsaved_no_keeps_editor") << true << int(MsgAnswer::No);
+    QTest::addRow("unsaved_yes_closes") << true << int(MsgAnswer::Yes);
+    QTest::addRow("unchanged_closes_without_question") << false << -1;
+}
+
+void TestFrmMain::leavingEditor()
+{
+    QFETCH(bool, changed);
+    QFETCH(int, answer);
+    TestProgram t;
+    FRMMain m;
+    QStringList log;
+    wireHooks(m, log, true);
+    logIn(t, m);
+    m.Mode_Switch(1);
+    t.p().editor.EditorUnitPath = "Anna/verbs.lxu";
+    t.p().editor.EditorUnitChanged = changed;
+    QPointer<QWidget> keys = toolWindow("FRMKeys");
+    log.clear();
+    if (answer >= 0)
+        t.ui().expectMessage(MsgAnswer(answer), LangText(224));
+
+    m.Mode_Switch(3);
+    QVERIFY(t.ui().allAnswersUsed());
+    if (answer >= 0) {
+        const auto shown = t.ui().shownOfKind("message").first();
+        QCOMPARE(shown.icon, MsgIcon::Warning);
+        QCOMPARE(shown.buttons, MsgButtons::YesNo);
+    }
+    const bool kept = answer == int(MsgAnswer::No);
+    QCOMPARE(m.CurrentMode, kept ? 1 : 3);
+    QCOMPARE(visiblePages(m), QList<int>{kept ? 0 : 2});
+    QCOMPARE(log.contains("editorClose"), !kept);
+    QCOMPARE(log.contains("editorShowUnitName"), kept);
+    QCOMPARE(t.p().editor.EditorUnitPath, kept ? QString("Anna/verbs.lxu") : QString());
+    QCOMPARE(t.p().editor.EditorUnitChanged, changed);
+    QCOMPARE(m.imgButton[1]->picture(), kept ? Picture::Selected : Picture::Normal);
+    QCOMPARE(m.imgButton[1]->isEnabled(), !kept);
+    QCOMPARE(m.imgButton[3]->picture(), kept ? Picture::Normal : Picture::Selected);
+    QCOMPARE(m.imgButton[3]->isEnabled(), kept);
+    // The special-character window was hidden during the switch and is back.
+    QVERIFY(keys && keys->isVisible());
+    delete keys;
+}
+
+void TestFrmMain::logOff()
+{
+    TestProgram t;
+    FRMMain m;
+    QStringList log;
+    wireHooks(m, log);
+    logIn(t, m);
+    m.Mode_Switch(4);
+    HandOver& h = t.p().handOver;
+    h.userName = "Anna";
+    h.passwordDigest = "$argon2id$x";
+    h.learnList = {"L", "Anna/a.lxu"};
+    h.testList = {"T", "Anna/b.lxu"};
+    QSignalSpy login(&m, &FRMMain::loginRequested);
+    log.clear();
+
+    m.Mode_Switch(7);
+    QCOMPARE(login.size(), 1);
+    QVERIFY(log.contains("settingsSave"));
+    QVERIFY(visiblePages(m).isEmpty());
+    for (int j = 1; j <= FRMMain::ModeCount; ++j) {
+        QVERIFY(m.imgButton[j]->isEnabled());
+        QCOMPARE(m.imgButton[j]->picture(), Picture::Normal);
+    }
+    QVERIFY(h.userName.isEmpty());
+    QVERIFY(h.passwordDigest.isEmpty());
+    QCOMPARE(h.learnList, QStringList{QString()});
+    QCOMPARE(h.testList, QStringList{QString()});
+    QCOMPARE(m.lblUser->text(), QString("<Login>"));
+
+    // The next login starts again from mode 0.
+    m.Login_ApplyUser();
+    QCOMPARE(m.CurrentMode, 0);
+    QCOMPARE(m.lblUser->text(), QString("Anna"));
+}
+
+void TestFrmMain::login_data()
+{
+    QTest::addColumn<int>("helpTexts");
+    QTest::addColumn<int>("sizeControl");
+    QTest::addColumn<int>("showTime");
+    QTest::addRow("all_on") << 1 << 1 << 1;
+    QTest::addRow("all_off") << 0 << 0 << 0;
+    QTest::addRow("clock_only") << 0 << 0 << 1;
+}
+
+void TestFrmMain::login()
+{
+    QFETCH(int, helpTexts);
+    QFETCH(int, sizeControl);
+    QFETCH(int, showTime);
+    TestProgram t;
+    FRMMain m;
+    QStringList log;
+    wireHooks(m, log);
+    UserRecord anna = UserRecord::newUser("Anna");
+    anna.HelpTextsActive = helpTexts;
+    anna.WindowSizeControl = sizeControl;
+    anna.ShowTime = showTime;
+    t.p().LibraryDetailsOpen = true;
+    logIn(t, m, anna);
+
+    QCOMPARE(m.windowTitle(), QString("Corvane's Lexmera 1.03 - Anna"));
+    QCOMPARE(m.lblUser->text(), QString("Anna"));
+    QCOMPARE(m.CurrentMode, 0);
+    QCOMPARE(m.ActiveList, 0);
+    for (QLabel* l : m.lblCaption)
+        QCOMPARE(l->isVisible(), helpTexts == 1);
+    QVERIFY(visiblePages(m).isEmpty());
+    QCOMPARE(log, QStringList{"tendencyLog"});
+    QVERIFY(!t.p().LibraryDetailsOpen);
+    QVERIFY(m.TimerTime->isActive());
+    QCOMPARE(m.TimerTime->interval(), 1000);
+    QCOMPARE(m.imgWinControl->isVisible(), sizeControl == 1);
+    QCOMPARE(m.lblTime->isVisible(), showTime == 1);
+    QCOMPARE(m.lblStatus->text(), QString());
+
+    // The login dialog opening again hides the clock and stops it.
+    m.Login_Prepare();
+    QCOMPARE(m.lblStatus->text(), QString("> Login..."));
+    QVERIFY(!m.TimerTime->isActive());
+    QVERIFY(!m.lblTime->isVisible());
+    QVERIFY(!m.imgWinControl->isVisible());
+}
+
+void TestFrmMain::newUserCheck_data()
+{
+    QTest::addColumn<int>("hints");
+    QTest::addColumn<int>("startDialog");
+    QTest::addColumn<bool>("minimised");
+    QTest::addColumn<bool>("hintsLinkFollowed");
+    QTest::addColumn<QStringList>("opened");
+    QTest::addRow("both") << 1 << 1 << false << false << QStringList{"hints", "startDialog"};
+    QTest::addRow("start_dialog_only") << 0 << 1 << false << false << QStringList{"startDialog"};
+    QTest::addRow("none") << 0 << 0 << false << false << QStringList{};
+    QTest::addRow("minimised") << 1 << 1 << true << false << QStringList{};
+    QTest::addRow("hints_link_rejects_start") << 1 << 1 << false << true << QStringList{"hints"};
+}
+
+void TestFrmMain::newUserCheck()
+{
+    QFETCH(int, hints);
+    QFETCH(int, startDialog);
+    QFETCH(bool, minimised);
+    QFETCH(bool, hintsLinkFollowed);
+    QFETCH(QStringList, opened);
+    TestProgram t;
+    FRMMain m;
+    QStringList log;
+    wireHooks(m, log);
+    UserRecord anna = UserRecord::newUser("Anna");
+    anna.ShowVocHints = hints;
+    anna.ShowStartDialogue = startDialog;
+    logIn(t, m, anna);
+    log.clear();
+    m.hooks.hintsShow = [&] {
+        log << "hints";
+        if (hintsLinkFollowed)
+            m.RejectStartDialogue = true;
+    };
+    if (minimised)
+        m.showMinimized();
+    m.RejectStartDialogue = true; // left over from the last session
+    QCOMPARE(m.Login_HostMinimized(), minimised);
+
+    m.NewUser_Check();
+    QCOMPARE(log, opened);
+}
+
+void TestFrmMain::clockTick_data()
+{
+    QTest::addColumn<QDate>("date");
+    QTest::addColumn<QString>("withDots");
+    QTest::addColumn<QString>("withoutDots");
+    QTest::addRow("tuesday") << QDate(2024, 3, 5) << "Tu., 05/03/2024 14:05:09"
+                             << "Tu., 05/03/2024 14 05 09";
+    QTest::addRow("sunday") << QDate(2024, 3, 10) << "Su., 10/03/2024 14:05:09"
+                            << "Su., 10/03/2024 14 05 09";
+    QTest::addRow("monday") << QDate(2024, 3, 11) << "Mo., 11/03/2024 14:05:09"
+                            << "Mo., 11/03/2024 14 05 09";
+}
+
+void TestFrmMain::clockTick()
+{
+    QFETCH(QDate, date);
+    QFETCH(QString, withDots);
+    QFETCH(QString, withoutDots);
+    const QLocale before;
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
+    TestProgram t;
+    FRMMain m;
+    logIn(t, m);
+    t.p().clock().setFixed(QDateTime(date, QTime(14, 5, 9)));
+    m.TimeShowDots = true;
+    m.TimerTime_Timer();
+    QCOMPARE(m.lblTime->text(), withDots);
+    m.TimerTime_Timer();
+    QCOMPARE(m.lblTime->text(), withoutDots);
+    m.TimerTime_Timer();
+    QCOMPARE(m.lblTime->text(), withDots);
+    QLocale::setDefault(before);
+}
+
+void TestFrmMain::statusOutput()
+{
+    TestProgram t;
+    {
+        FRMMain m;
+        QCOMPARE(m.lblStatus->text(), QString("> Status"));
+        QVERIFY(t.p().statusOutput);
+        Status_OutPut("Importing & checking");
+        QCOMPARE(m.lblStatus->text(), QString("> Importing & checking"));
+        QCOMPARE(m.lblStatus->textFormat(), Qt::PlainText);
+        Status_OutPut(QString());
+        QCOMPARE(m.lblStatus->text(), QString());
+    }
+    QVERIFY(!t.p().statusOutput);
+    Status_OutPut("nobody listens"); // no window: nothing happens
+}
+
+void TestFrmMain::layout()
+{
+    TestProgram t;
+    FRMMain m;
+    logIn(t, m);
+    QCOMPARE(m.size(), QSize(1280, 800));
+    QCOMPARE(m.picBackground->geometry(), QRect(244, 104, 792, 592));
+    QCOMPARE(m.imgButton[1]->geometry(), twRect(240, 480, 825, 825));
+    QCOMPARE(m.imgButton[7]->geometry(), twRect(240, 7800, 825, 825));
+    for (PageFrame* f : m.frmFrame)
+        QCOMPARE(f->geometry(), twRect(1200, 240, 10215, 8460));
+    QCOMPARE(m.lblStatus->geometry().topLeft(), QPoint(tw(1200), tw(15)));
+    QCOMPARE(m.lblStatus->width(), tw(8235));
+    QCOMPARE(m.lblUser->geometry().topLeft(), QPoint(tw(9420), tw(20)));
+    QCOMPARE(m.lblUser->alignment() & Qt::AlignRight, Qt::AlignRight);
+    QCOMPARE(m.lblTime->geometry().topLeft(), QPoint(tw(10080), tw(90)));
+    QCOMPARE(m.lblTime->width(), tw(4815));
+    QCOMPARE(m.imgWinControl->pos(),
+             QPoint(1280 - m.imgWinControl->width() - tw(100), tw(50)));
+    QCOMPARE(m.picButtonBar->geometry(), QRect(244, 104 + 592 + tw(10), 792, tw(1335)));
+    QCOMPARE(m.frmFrame[2]->caption(), QString("Vocabulary Test"));
+    QCOMPARE(m.lblCaption[13]->text(), LangText(323));
+    QCOMPARE(m.imgButton[7]->toolTip(), LangText(336));
+    QCOMPARE(m.lblCaption[0]->palette().color(QPalette::WindowText), QColor(255, 255, 0));
+    QVERIFY(m.lblCaption[0]->font().bold());
+    QCOMPARE(m.frmFrame[0]->palette().color(QPalette::Window), QColor(0, 0, 128));
+    QCOMPARE(m.frmFrame[0]->captionFont().pointSizeF(), 13.5);
+    QVERIFY(m.frmFrame[0]->captionFont().bold());
+    QVERIFY(m.windowFlags() & Qt::FramelessWindowHint);
+}
+
+// A new size while a user works keeps the page and the name; before the login the layout
+// starts from nothing.
+void TestFrmMain::resizeKeepsSession()
+{
+    TestProgram t;
+    FRMMain m;
+    logIn(t, m);
+    m.Mode_Switch(4);
+    m.resize(1024, 768);
+    QCOMPARE(m.picBackground->pos(), QPoint((1024 - 792) / 2, (768 - 592) / 2));
+    QCOMPARE(visiblePages(m), QList<int>{3});
+    QCOMPARE(m.lblUser->text(), QString("Anna"));
+
+    m.Mode_Switch(7);
+    m.frmFrame[0]->show();
+    m.resize(1280, 800);
+    QVERIFY(visiblePages(m).isEmpty());
+    QCOMPARE(m.lblUser->text(), QString("<Login>"));
+}
+
+void TestFrmMain::tasksButtons()
+{
+    TestProgram t;
+    t.p().handOver.testList = {"", "T;Anna\\verbs.lxu"};
+    FRMMain m;
+    QList<QPair<bool, bool>> shown;
+    m.hooks.tasksButtonsShow = [&](bool test, bool learn) { shown << qMakePair(test, learn); };
+    m.GUI_Initialize();
+    QCOMPARE(shown.last(), qMakePair(true, false));
+    m.Params_Clear();
+    m.GUI_Initialize();
+    QCOMPARE(shown.last(), qMakePair(false, false));
+}
+
+void TestFrmMain::windowKeys_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<bool>("unitOpen");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<bool>("swallowed");
+    QTest::addColumn<QStringList>("effects");
+    const int none = Qt::NoModifier;
+    QTest::addRow("esc") << 3 << false << int(Qt::Key_Escape) << none << true << QStringList{};
+    QTest::addRow("windows_left") << 0 << false << int(Qt::Key_Super_L) << none << true << QStringList{};
+    QTest::addRow("windows_right") << 1 << true << int(Qt::Key_Super_R) << none << true << QStringList{};
+    QTest::addRow("f1") << 2 << false << int(Qt::Key_F1) << none << true << QStringList{"startDialog"};
+    QTest::addRow("f3") << 0 << false << int(Qt::Key_F3) << none << true << QStringList{"hints"};
+    QTest::addRow("f2_editor") << 1 << true << int(Qt::Key_F2) << none << true
+                               << QStringList{"editorToggleInputMode"};
+    QTest::addRow("f2_no_unit") << 1 << false << int(Qt::Key_F2) << none << false << QStringList{};
+    QTest::addRow("f2_learn") << 2 << false << int(Qt::Key_F2) << none << false << QStringList{};
+    QTest::addRow("tab_last_column_beeps") << 1 << true << int(Qt::Key_Tab) << none << true
+                                           << QStringList{"editorNextColumn", "beep"};
+    QTest::addRow("tab_on_test_page") << 3 << false << int(Qt::Key_Tab) << none << false
+                                      << QStringList{};
+    QTest::addRow("shift_tab_editor") << 1 << true << int(Qt::Key_Backtab)
+                                      << int(Qt::ShiftModifier) << true
+                                      << QStringList{"editorSwitchList"};
+    QTest::addRow("ctrl_tab") << 1 << true << int(Qt::Key_Tab) << int(Qt::ControlModifier)
+                              << true << QStringList{};
+    QTest::addRow("alt_tab") << 3 << false << int(Qt::Key_Tab) << int(Qt::AltModifier) << true
+                             << QStringList{};
+}
+
+void TestFrmMain::windowKeys()
+{
+    QFETCH(int, mode);
+    QFETCH(bool, unitOpen);
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(bool, swallowed);
+    QFETCH(QStringList, effects);
+    TestProgram t;
+    FRMMain m;
+    QStringList log;
+    wireHooks(m, log, unitOpen);
+    logIn(t, m);
+    if (mode > 0)
+        m.Mode_Switch(mode);
+    log.clear();
+    t.ui().clearShown();
+
+    QCOMPARE(m.Form_KeyDown(key, Qt::KeyboardModifiers(modifiers)), swallowed);
+    for (int i = 0; i < t.ui().shownOfKind("beep").size(); ++i)
+        log << "beep";
+    QCOMPARE(log, effects);
+}
+
+void TestFrmMain::keysReachWindowFirst()
+{
+    TestProgram t;
+    FRMMain m;
+    QStringList log;
+    wireHooks(m, log);
+    logIn(t, m);
+    m.Mode_Switch(3);
+    auto* box = new QLineEdit(m.frmFrame[2]);
+    box->setText("abc");
+    log.clear();
+    QTest::keyClick(box, Qt::Key_F3);
+    QCOMPARE(log, QStringList{"hints"});
+    QTest::keyClick(box, Qt::Key_Escape);
+    QTest::keyClick(box, Qt::Key_X);
+    QCOMPARE(box->text(), QString("abcx"));
+
+    // Keys of other windows are theirs.
+    QLineEdit other;
+    other.show();
+    QTest::keyClick(&other, Qt::Key_F3);
+    QCOMPARE(log, QStringList{"hints"});
+}
+
+void TestFrmMain::minimiseAndRestore()
+{
+    TestProgram t;
+    FRMMain m;
+    QStringList log;
+    wireHooks(m, log, true);
+    logIn(t, m);
+    m.Mode_Switch(1);
+    m.Mode_Switch(3); // nothing changed: the editor closes without a question
+    m.Mode_Switch(1);
+    QPointer<QWidget> keys = toolWindow("FRMKeys");
+    log.clear();
+
+    m.Window_Minimize();
+    QVERIFY(m.isMinimized());
+    QVERIFY(m.WindowChange);
+    QVERIFY(m.FRMKeysIsLoaded);
+    QVERIFY(!m.FRMSearchIsLoaded);
+    QVERIFY(!keys->isVisible());
+
+    m.setWindowState(Qt::WindowNoState);
+    QVERIFY(!m.WindowChange);
+    QVERIFY(keys->isVisible());
+    QCOMPARE(log, QStringList{"editorFocusActiveList"});
+    QCOMPARE(visiblePages(m), QList<int>{0});
+    delete keys;
+}
+
+void TestFrmMain::infoPageLink()
+{
+    TestProgram t;
+    t.p().settings().SaveSetting("System", "HomePage", "https://example.org/lexmera");
+    FRMMain m;
+    logIn(t, m);
+    m.Mode_Switch(5);
+    QCOMPARE(m.lblLink->text(), QString("https://example.org/lexmera"));
+    QCOMPARE(m.lblLink->cursor().shape(), Qt::PointingHandCursor);
+    QCOMPARE(m.lblInfoText->text(), LangText(92));
+    QCOMPARE(m.lblInfoTitle->text(), QString("Corvane's Lexmera 1.03"));
+    QTest::mouseClick(m.lblLink, Qt::LeftButton);
+    QCOMPARE(t.ui().shownOfKind("shell").size(), 1);
+    QCOMPARE(t.ui().shownOfKind("shell").first().text, QString("https://example.org/lexmera"));
+    QVERIFY(m.isMinimized());
+    QCOMPARE(m.CurrentMode, 5);
+}
+
+void TestFrmMain::accessibleNames()
+{
+    TestProgram t;
+    FRMMain m;
+    logIn(t, m);
+    Status_OutPut(QString());
+    const QList<QWidget*> controls = m.findChildren<QWidget*>();
+    QVERIFY(controls.size() > 30);
+    for (QWidget* w : controls) {
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w);
+        QVERIFY2(a && !a->text(QAccessible::Name).isEmpty(), qPrintable(w->objectName()));
+    }
+    QCOMPARE(QAccessible::queryAccessibleInterface(m.imgButton[2])->text(QAccessible::Name),
+             LangText(331));
+}
+
+QTEST_MAIN(TestFrmMain)
+#include "tst_frm_main.moc"
