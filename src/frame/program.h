@@ -74,6 +74,8 @@ public:
     TestUnitListType TestUnitList;
     StudyUnitEntry LearnUnit;
     int convertedFiles = 0; // raised by every converted old unit
+    // Accent composition: the modifiers of the last key-down (0 to 7) or an armed diacritic (10 to 18).
+    int ComposeState = 0;
 
     // Accounts, numbered from 1 as in the settings store.
     QList<UserRecord> UserTable;
