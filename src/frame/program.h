@@ -83,6 +83,8 @@ public:
     // Set while a page takes the values of an option sheet or the defaults, so that its
     // controls' change handlers leave the sheet selector alone.
     bool OptionsSheetsDoNotChange = false;
+    // Accent composition: the modifiers of the last key-down (0 to 7) or an armed diacritic (10 to 18).
+    int ComposeState = 0;
 
     // Accounts, numbered from 1 as in the settings store.
     QList<UserRecord> UserTable;
