@@ -7,9 +7,16 @@
 #include "frame/program.h"
 #include "frame/settings_store.h"
 #include "frame/twips.h"
+#include "lang/frm_lang_selection.h"
+#include "study/tendency_log.h"
+#include "users/accounts.h"
+#include "users/frm_login.h"
+#include "users/frm_new_password.h"
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QGroupBox>
+#include <QPushButton>
 #include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
@@ -167,6 +174,8 @@ FRMMain::FRMMain(QWidget* parent) : QWidget(parent)
     TimerTime->setInterval(1000);
     connect(TimerTime, &QTimer::timeout, this, &FRMMain::TimerTime_Timer);
 
+    hooks.tendencyLogLoad = [] { Tends_Load(); };
+
     qApp->installEventFilter(this);
     prog().statusOutput = [this](const QString& text) { Status_OutPut(text); };
 
@@ -193,6 +202,55 @@ void FRMMain::Pages_Build()
         frmFrame[i] = f;
     }
     InfoPage_Build();
+    SettingsAccount_Build();
+}
+
+void FRMMain::SettingsAccount_Build()
+{
+    QWidget* page = frmFrame[PageSettings];
+    const auto group = [page](int left, int top, int width, int height) {
+        auto* g = new QGroupBox(page);
+        g->setGeometry(twRect(left, top, width, height));
+        g->setStyleSheet(QStringLiteral("QGroupBox { color: white; border: 1px solid #6080c0; "
+                                        "margin-top: 8px; } QGroupBox::title { left: 8px; "
+                                        "subcontrol-origin: margin; }"));
+        return g;
+    };
+    fraUserAccount = group(5400, 5520, 4575, 1560);
+    fraUserAccount->setObjectName(QStringLiteral("fraUserAccount"));
+    QGroupBox* account = fraUserAccount;
+    const std::array<int, 2> tops{300, 900};
+    for (int i = 0; i < 2; ++i) {
+        QLabel* hint = makeLabel(account, arial(9.75), Qt::white, Qt::AlignLeft | Qt::AlignVCenter);
+        hint->setObjectName(QStringLiteral("lblAccount%1").arg(i));
+        hint->setGeometry(twRect(180, tops[i], 2160, 450));
+        hint->setWordWrap(true);
+        lblAccount[i] = hint;
+        cmdUserData[i] = new QPushButton(account);
+        cmdUserData[i]->setObjectName(QStringLiteral("cmdUserData%1").arg(i));
+        cmdUserData[i]->setGeometry(twRect(2400, tops[i] + 30, 1995, 390));
+        hint->setBuddy(cmdUserData[i]);
+        connect(cmdUserData[i], &QPushButton::clicked, this, [this, i] { cmdUserData_Click(i); });
+    }
+    auto* language = group(5400, 7200, 4575, 900);
+    language->setObjectName(QStringLiteral("fraLanguage"));
+    // This group keeps its two-language texts, whatever pack is loaded.
+    language->setTitle(QStringLiteral("Sprachwahl / Language Selection"));
+    cmdSetLanguage = new QPushButton(QStringLiteral("Sprache / Language..."), language);
+    cmdSetLanguage->setObjectName(QStringLiteral("cmdSetLanguage"));
+    cmdSetLanguage->setAccessibleName(QStringLiteral("Sprache / Language..."));
+    cmdSetLanguage->setGeometry(twRect(2400, 330, 1995, 390));
+    connect(cmdSetLanguage, &QPushButton::clicked, this, [this] { LangSelection_FromSettingsPage(this); });
+}
+
+void FRMMain::cmdUserData_Click(int index)
+{
+    if (index == 0) {
+        NewPassword_Change(this);
+        return;
+    }
+    if (User_Delete(prog()))
+        UnloadProcess_Begin();
 }
 
 void FRMMain::InfoPage_Build()
@@ -240,7 +298,7 @@ void FRMMain::Form_Load()
     TimeShowDots = true;
     InputMode = -1;
     WindowChange = false;
-    OptionsSheetsDoNotChange = false;
+    prog().OptionsSheetsDoNotChange = false;
 }
 
 void FRMMain::Status_OutPut(const QString& text)
@@ -253,7 +311,11 @@ void FRMMain::Status_OutPut(const QString& text)
     QCoreApplication::processEvents();
 }
 
-void FRMMain::LoginProcess_Begin() { emit loginRequested(); }
+void FRMMain::LoginProcess_Begin()
+{
+    emit loginRequested();
+    Login_Show(this, this);
+}
 
 void FRMMain::Params_Clear()
 {
@@ -274,6 +336,7 @@ void FRMMain::UnloadProcess_Begin()
         imgButton[j]->setEnabled(true);
     }
     Params_Clear();
+    prog().tends.clear();
     lblUser->setText(QStringLiteral("<Login>"));
     LoginProcess_Begin();
 }
@@ -310,6 +373,12 @@ void FRMMain::Texts_Load()
         imgButton[j]->setAccessibleName(LangText(329 + j));
     }
     imgInfoGlobe->setAccessibleName(LangText(320));
+    fraUserAccount->setTitle(LangText(262));
+    for (int i = 0; i < 2; ++i) {
+        lblAccount[i]->setText(LangText(263 + 2 * i));
+        cmdUserData[i]->setText(LangText(264 + 2 * i));
+        cmdUserData[i]->setAccessibleName(QString(LangText(264 + 2 * i)).remove(QLatin1Char('&')));
+    }
     callHook(hooks.editorTexts);
     callHook(hooks.studyTexts);
     callHook(hooks.settingsTexts);

@@ -10,7 +10,9 @@ class BackgroundPicture;
 class ModeButton;
 class PageFrame;
 class QFrame;
+class QGroupBox;
 class QLabel;
+class QPushButton;
 class QTimer;
 class QToolButton;
 struct UserRecord;
@@ -78,7 +80,6 @@ public:
     bool FRMSearchIsLoaded = false;
     bool RejectStartDialogue = false;
     bool TimeShowDots = true;
-    bool OptionsSheetsDoNotChange = false;
 
     // What the pages' modules do at the window's fixed moments. Each may stay empty.
     struct Hooks {
@@ -119,6 +120,11 @@ public:
     QToolButton* imgWinControl = nullptr;
     QFrame* picButtonBar = nullptr; // key-help bar under the background (editor)
     QTimer* TimerTime = nullptr;
+    // Settings page: the account and language groups
+    QGroupBox* fraUserAccount = nullptr;
+    std::array<QLabel*, 2> lblAccount{};
+    std::array<QPushButton*, 2> cmdUserData{};
+    QPushButton* cmdSetLanguage = nullptr;
     // Info page
     QLabel* imgInfoLogo = nullptr;
     QLabel* lblInfoTitle = nullptr;
@@ -139,6 +145,8 @@ protected:
 private:
     void Pages_Build();
     void InfoPage_Build();
+    void SettingsAccount_Build();
+    void cmdUserData_Click(int index);
     void Texts_Load();
     void Form_Resize();
     void Buttons_ShowMode(int mode);

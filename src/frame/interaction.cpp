@@ -26,9 +26,10 @@ void ScriptedInteraction::expectError(ErrorAnswer answer, const QString& contain
     errors_.append(e);
 }
 
-void ScriptedInteraction::onModal(const QString& objectName, std::function<int(QDialog*)> handler)
+void ScriptedInteraction::onModal(const QString& objectName, std::function<int(QDialog*)> handler,
+                                  bool always)
 {
-    modals_.append({objectName, std::move(handler)});
+    modals_.append({objectName, std::move(handler), always});
 }
 
 QList<ScriptedInteraction::Shown> ScriptedInteraction::shownOfKind(const QString& kind) const
@@ -105,8 +106,8 @@ int ScriptedInteraction::showModal(QDialog* dialog)
     const QString name = dialog ? dialog->objectName() : QString();
     shown_.append({QStringLiteral("modal"), name});
     for (qsizetype i = 0; i < modals_.size(); ++i) {
-        if (modals_[i].first.compare(name, Qt::CaseInsensitive) == 0) {
-            auto handler = modals_.takeAt(i).second;
+        if (modals_[i].name.compare(name, Qt::CaseInsensitive) == 0) {
+            auto handler = modals_[i].always ? modals_[i].handler : modals_.takeAt(i).handler;
             return handler(dialog);
         }
     }

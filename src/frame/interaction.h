@@ -78,7 +78,9 @@ public:
     void expectError(ErrorAnswer answer, const QString& contains = {});
     // Handler for a modal window by its object name; it may work the window and returns
     // its result code.
-    void onModal(const QString& objectName, std::function<int(QDialog*)> handler);
+    // With `always`, the handler stays for every later show of that window.
+    void onModal(const QString& objectName, std::function<int(QDialog*)> handler,
+                 bool always = false);
     void setProgramStartResult(bool ok) { startResult_ = ok; }
 
     // Called with a description whenever something unexpected is shown.
@@ -113,7 +115,12 @@ private:
     QList<Expected> messages_;
     QList<Expected> inputs_;
     QList<Expected> errors_;
-    QList<QPair<QString, std::function<int(QDialog*)>>> modals_;
+    struct ModalHandler {
+        QString name;
+        std::function<int(QDialog*)> handler;
+        bool always = false;
+    };
+    QList<ModalHandler> modals_;
     QList<Shown> shown_;
     bool startResult_ = true;
 };

@@ -3,12 +3,15 @@
 #include "frame/addresses.h"
 #include "frame/twips.h"
 #include "support/test_support.h"
+#include "users/accounts.h"
 
 #include <QAccessible>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QSignalSpy>
+#include <QGroupBox>
+#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -98,6 +101,7 @@ private slots:
     void minimiseAndRestore();
     void infoPageLink();
     void accessibleNames();
+    void accountButtons();
 };
 
 void TestFrmMain::modeSwitch_data()
@@ -121,6 +125,7 @@ void TestFrmMain::modeSwitch()
     QFETCH(QList<int>, pages);
     QFETCH(QStringList, hooks);
     TestProgram t;
+    t.ui().onModal("FRMLogin", [](QDialog*) { return 0; }, true);
     FRMMain m;
     QStringList log;
     wireHooks(m, log);
@@ -157,7 +162,8 @@ void TestFrmMain::modeSwitch()
         QCOMPARE(shells.first().text, Address_HomePage());
     if (mode == 5)
         QCOMPARE(m.lblVersion->text(), QString("Version 1.03"));
-    QCOMPARE(m.lblStatus->text(), QString());
+    // Logging off opens the login, which says so in the status line.
+    QCOMPARE(m.lblStatus->text(), mode == 7 ? QString("> Login...") : QString());
 }
 
 void TestFrmMain::mousePressAndRelease()
@@ -205,6 +211,7 @@ void TestFrmMain::leavingModes()
     QFETCH(bool, learnUnitCleared);
     QFETCH(bool, settingsSaved);
     TestProgram t;
+    t.ui().onModal("FRMLogin", [](QDialog*) { return 0; }, true);
     FRMMain m;
     QStringList log;
     wireHooks(m, log);
@@ -274,6 +281,7 @@ void TestFrmMain::leavingEditor()
 void TestFrmMain::logOff()
 {
     TestProgram t;
+    t.ui().onModal("FRMLogin", [](QDialog*) { return 0; }, true);
     FRMMain m;
     QStringList log;
     wireHooks(m, log);
@@ -487,6 +495,7 @@ void TestFrmMain::layout()
 void TestFrmMain::resizeKeepsSession()
 {
     TestProgram t;
+    t.ui().onModal("FRMLogin", [](QDialog*) { return 0; }, true);
     FRMMain m;
     logIn(t, m);
     m.Mode_Switch(4);
@@ -655,6 +664,38 @@ void TestFrmMain::accessibleNames()
     }
     QCOMPARE(QAccessible::queryAccessibleInterface(m.imgButton[2])->text(QAccessible::Name),
              LangText(331));
+}
+
+void TestFrmMain::accountButtons()
+{
+    TestProgram t;
+    FRMMain m;
+    UserRecord anna = UserRecord::newUser("Anna");
+    anna.Password = Password_Digest("secret");
+    logIn(t, m, anna);
+    m.Mode_Switch(FRMMain::ModeSettings);
+    QCOMPARE(m.cmdUserData[0]->text(), QString("Change &password..."));
+    QCOMPARE(m.fraUserAccount->title(), QString("User Account"));
+
+    // A wrong password deletes nothing and shows nothing.
+    t.ui().expectInput(QString("wrong"), "Do you really want to delete your user account?");
+    m.cmdUserData[1]->click();
+    QCOMPARE(t.p().userCount(), 1);
+    QVERIFY(t.ui().allAnswersUsed());
+
+    // The right one removes the account and logs off.
+    t.ui().expectInput(QString("secret"));
+    t.ui().expectMessage(MsgAnswer::Ok, "Your user account has been removed!");
+    t.ui().onModal("FRMLogin", [](QDialog*) { return 0; });
+    QSignalSpy login(&m, &FRMMain::loginRequested);
+    m.cmdUserData[1]->click();
+    QCOMPARE(t.p().userCount(), 0);
+    QCOMPARE(login.size(), 1);
+    QCOMPARE(m.lblUser->text(), QString("<Login>"));
+
+    t.ui().onModal("frmLangSelection", [](QDialog*) { return 0; });
+    m.cmdSetLanguage->click();
+    QCOMPARE(t.ui().shownOfKind("modal").last().text, QString("frmLangSelection"));
 }
 
 QTEST_MAIN(TestFrmMain)

@@ -192,6 +192,7 @@ void TestStartup::introTicks()
     QCOMPARE(main->windowTitle(), QString("Corvane's Lexmera 1.03"));
     QCOMPARE(main->lblStatus->text(), "> " + LangText(6));
     connect(main, &FRMMain::loginRequested, this, [&] { loginOpened = true; });
+    t.ui().onModal("FRMLogin", [](QDialog*) { return 0; });
     intro->TimerIntro_Timer();
     QVERIFY(main->isEnabled());
     QVERIFY(loginOpened);
