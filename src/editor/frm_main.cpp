@@ -223,12 +223,12 @@ void FRMMain::SettingsAccount_Build()
     for (int i = 0; i < 2; ++i) {
         QLabel* hint = makeLabel(account, arial(9.75), Qt::white, Qt::AlignLeft | Qt::AlignVCenter);
         hint->setObjectName(QStringLiteral("lblAccount%1").arg(i));
-        hint->setGeometry(twRect(180, tops[i], 2160, 450));
+        hint->setGeometry(twRect(180, tops[i], 2000, 450));
         hint->setWordWrap(true);
         lblAccount[i] = hint;
         cmdUserData[i] = new QPushButton(account);
         cmdUserData[i]->setObjectName(QStringLiteral("cmdUserData%1").arg(i));
-        cmdUserData[i]->setGeometry(twRect(2400, tops[i] + 30, 1995, 390));
+        cmdUserData[i]->setGeometry(twRect(2220, tops[i] + 30, 2175, 390));
         hint->setBuddy(cmdUserData[i]);
         connect(cmdUserData[i], &QPushButton::clicked, this, [this, i] { cmdUserData_Click(i); });
     }
@@ -239,7 +239,7 @@ void FRMMain::SettingsAccount_Build()
     cmdSetLanguage = new QPushButton(QStringLiteral("Sprache / Language..."), language);
     cmdSetLanguage->setObjectName(QStringLiteral("cmdSetLanguage"));
     cmdSetLanguage->setAccessibleName(QStringLiteral("Sprache / Language..."));
-    cmdSetLanguage->setGeometry(twRect(2400, 330, 1995, 390));
+    cmdSetLanguage->setGeometry(twRect(2220, 330, 2175, 390));
     connect(cmdSetLanguage, &QPushButton::clicked, this, [this] { LangSelection_FromSettingsPage(this); });
 }
 

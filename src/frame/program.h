@@ -20,6 +20,8 @@
 
 class EditorListModel;
 class InstanceLock;
+class QWidget;
+struct StudyRun;
 
 struct HandOver {
     QString userName;
@@ -102,6 +104,12 @@ public:
     std::function<void()> readHandOver;
     // Removes a unit's success records (key relative to UsersDir, '/' separated).
     std::function<void(const QString& unitKey)> tendsDeleteUnit;
+    // The study window for the unit in `entries` with `studySettings`: a test run when
+    // `test`, else a learn run. Returns when the window has closed.
+    std::function<void(bool test, QWidget* parent)> studyWindowShow;
+    // The result view after a test run; true when it loaded the next unit of the test
+    // list and the study window is to start that unit's run.
+    std::function<bool(const StudyRun& run, QWidget* parent)> testResultShow;
     // The main window's status line, while it exists.
     std::function<void(const QString&)> statusOutput;
 
