@@ -79,23 +79,27 @@ QByteArray encode(const QString& text)
     return kUtf8Bom + text.toUtf8();
 }
 
+bool LineCursor::next(QStringView& line)
+{
+    if (pos_ >= text_.size())
+        return false;
+    qsizetype nl = text_.indexOf(u'\n', pos_);
+    if (nl < 0)
+        nl = text_.size();
+    line = text_.sliced(pos_, nl - pos_);
+    pos_ = nl + 1;
+    if (line.endsWith(u'\r'))
+        line.chop(1);
+    return true;
+}
+
 QStringList splitLines(const QString& text)
 {
     QStringList lines;
-    qsizetype start = 0;
-    const qsizetype n = text.size();
-    while (start < n) {
-        qsizetype nl = text.indexOf(QLatin1Char('\n'), start);
-        if (nl < 0) {
-            lines.append(text.mid(start));
-            break;
-        }
-        qsizetype end = nl;
-        if (end > start && text[end - 1] == QLatin1Char('\r'))
-            --end;
-        lines.append(text.mid(start, end - start));
-        start = nl + 1;
-    }
+    LineCursor cursor(text);
+    QStringView line;
+    while (cursor.next(line))
+        lines.append(line.toString());
     return lines;
 }
 

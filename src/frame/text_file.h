@@ -22,7 +22,19 @@ QString decode(const QByteArray& bytes, bool* wasUtf8 = nullptr);
 // Encodes: Windows-1252 when it can hold the text, else UTF-8 with a byte-order mark.
 QByteArray encode(const QString& text);
 
-// Splits at CR LF or LF. A trailing line end gives no extra empty line.
+// Walks the lines of a text without copying them: LF ends a line and a CR before it is
+// dropped. A trailing line end gives no extra empty line.
+class LineCursor {
+public:
+    explicit LineCursor(QStringView text) : text_(text) {}
+    bool next(QStringView& line);
+
+private:
+    QStringView text_;
+    qsizetype pos_ = 0;
+};
+
+// Splits at CR LF or LF, as LineCursor walks them.
 QStringList splitLines(const QString& text);
 
 struct ReadResult {

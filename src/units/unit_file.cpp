@@ -269,17 +269,9 @@ UnitLoadResult Files_LoadUnitToArray(const QString& FileName) {
     qsizetype i = -1;
     qsizetype j = -1;
 
-    // Lines end at LF with an optional CR before it, as TextFile reads them.
-    const QStringView all(text);
-    qsizetype start = 0;
-    while (start < all.size()) {
-        qsizetype nl = all.indexOf(u'\n', start);
-        if (nl < 0)
-            nl = all.size();
-        QStringView line = all.sliced(start, nl - start);
-        start = nl + 1;
-        if (line.endsWith(u'\r'))
-            line.chop(1);
+    TextFile::LineCursor cursor(text);
+    QStringView line;
+    while (cursor.next(line)) {
         while (line.endsWith(QChar(0))) // filler after the last line of some files
             line.chop(1);
         if (line.isEmpty())
