@@ -76,6 +76,9 @@ public:
     TestUnitListType TestUnitList;
     StudyUnitEntry LearnUnit;
     TendencyLog tends; // the logged-in user's, loaded at login
+    // Whether the library's properties panel is open: kept from one opening of the
+    // library to the next, closed at every login.
+    bool LibraryDetailsOpen = false;
     int convertedFiles = 0; // raised by every converted old unit
     // The editor's main list: the master copy of the main entries' texts while editing.
     std::unique_ptr<EditorListModel> editorList;
@@ -101,6 +104,10 @@ public:
     std::function<void(const QString& unitKey)> tendsDeleteUnit;
     // The main window's status line, while it exists.
     std::function<void(const QString&)> statusOutput;
+    // The result view in its overview role for a unit (key relative to UsersDir).
+    std::function<void(const QString& unitKey)> showTrendOverview;
+    // Shows the editor's unit name in the status line again.
+    std::function<void()> showEditorFileName;
 
 private:
     std::unique_ptr<Interaction> interaction_;
