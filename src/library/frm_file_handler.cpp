@@ -10,6 +10,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QFocusEvent>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -23,6 +24,7 @@
 #include <QToolButton>
 #include <QTreeWidget>
 
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -36,6 +38,52 @@ constexpr int kDescriptionMax = 100;
 constexpr int kHintsMax = 1000;
 
 QString withoutAmpersand(const QString& caption) { return QString(caption).remove(QLatin1Char('&')); }
+
+// A check box caption that is wider than its box is broken into lines at blanks, so the
+// fixed layout keeps the whole text in any pack and font.
+void setWrappedCaption(QCheckBox* box, const QString& text)
+{
+    const QFontMetrics metrics(box->font());
+    const int room = box->width() - box->iconSize().width() - 12;
+    QStringList lines;
+    QString line;
+    for (const QString& word : text.split(QLatin1Char(' '))) {
+        const QString longer = line.isEmpty() ? word : line + QLatin1Char(' ') + word;
+        if (!line.isEmpty() && metrics.horizontalAdvance(longer) > room) {
+            lines.append(line);
+            line = word;
+        } else {
+            line = longer;
+        }
+    }
+    lines.append(line);
+    box->setText(lines.join(QLatin1Char('\n')));
+    box->resize(box->width(),
+                std::max(tw(255), int(lines.size()) * metrics.lineSpacing() + 4));
+    box->setAccessibleName(text);
+}
+
+bool textFits(const QLabel* label)
+{
+    const QFontMetrics metrics(label->font());
+    const QString text = QString(label->text()).remove(QLatin1Char('&'));
+    for (const QString& word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+        if (metrics.horizontalAdvance(word) > label->width())
+            return false;
+    if (!label->wordWrap())
+        return metrics.horizontalAdvance(text) <= label->width();
+    return label->heightForWidth(label->width()) <= label->height();
+}
+
+// A label whose text does not fit its fixed place gets a somewhat smaller font.
+void fitLabel(QLabel* label)
+{
+    QFont font = label->font();
+    while (!textFits(label) && font.pointSizeF() > 6.5) {
+        font.setPointSizeF(font.pointSizeF() - 0.5);
+        label->setFont(font);
+    }
+}
 
 QIcon picture(const char* name)
 {
@@ -134,10 +182,13 @@ void frmFileHandler::createControls()
     lblFileName->setBuddy(txtFileName);
     txtFileName->setAccessibleName(withoutAmpersand(LangText(549)));
 
-    CheckTendency = new QCheckBox(LangText(550), this);
+    // The two are never shown together; each may take more than one line.
+    CheckTendency = new QCheckBox(this);
     CheckTendency->setGeometry(twRect(3900, 3180, 3735, 255));
-    CheckOnlyUnknown = new QCheckBox(LangText(551), this);
+    setWrappedCaption(CheckTendency, LangText(550));
+    CheckOnlyUnknown = new QCheckBox(this);
     CheckOnlyUnknown->setGeometry(twRect(3900, 3420, 3735, 255));
+    setWrappedCaption(CheckOnlyUnknown, LangText(551));
 
     const std::array<int, 3> captions{552, 553, 554};
     const std::array<int, 3> tops{2820, 3240, 3660};
@@ -157,13 +208,16 @@ void frmFileHandler::createControls()
     fraProperties->setGeometry(twRect(30, 4200, 9075, 1635));
     lblProperty[0] = new QLabel(LangText(557), fraProperties);
     lblProperty[0]->setGeometry(twRect(180, 210, 1335, 255));
+    lblProperty[0]->setWordWrap(true);
     txtProperty0 = new QLineEdit(fraProperties);
     txtProperty0->setGeometry(twRect(1560, 180, 6135, 315));
     txtProperty0->setMaxLength(kDescriptionMax);
     lblProperty[0]->setBuddy(txtProperty0);
     txtProperty0->setAccessibleName(withoutAmpersand(LangText(557)));
     lblProperty[1] = new QLabel(LangText(558), fraProperties);
-    lblProperty[1]->setGeometry(twRect(180, 570, 1335, 255));
+    lblProperty[1]->setGeometry(twRect(180, 570, 1335, 510));
+    lblProperty[1]->setWordWrap(true);
+    lblProperty[1]->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     txtProperty1 = new QPlainTextEdit(fraProperties);
     txtProperty1->setGeometry(twRect(1560, 540, 6135, 975));
     txtProperty1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -171,17 +225,17 @@ void frmFileHandler::createControls()
     lblProperty[1]->setBuddy(txtProperty1);
     txtProperty1->setAccessibleName(withoutAmpersand(LangText(558)));
     lblProperty[2] = new QLabel(LangText(559), fraProperties);
-    lblProperty[2]->setGeometry(twRect(7860, 540, 1140, 975));
+    lblProperty[2]->setGeometry(twRect(7860, 540, 1155, 1035));
     lblProperty[2]->setWordWrap(true);
     lblProperty[2]->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    for (QLabel* label : {lblFileName, lblProperty[0], lblProperty[1], lblProperty[2]})
+        fitLabel(label);
     // Nothing may be dropped into the boxes either: the unit format relies on what they hold.
     txtProperty0->setAcceptDrops(false);
     txtProperty1->setAcceptDrops(false);
 
     for (QPushButton* b : cmdAction)
         b->setAccessibleName(withoutAmpersand(b->text()));
-    CheckTendency->setAccessibleName(CheckTendency->text());
-    CheckOnlyUnknown->setAccessibleName(CheckOnlyUnknown->text());
 
     tvTreeView->installEventFilter(this);
     lvFileList->installEventFilter(this);
