@@ -74,7 +74,9 @@ public:
     EntryList entries;
     EditorUnit editor;
     LibraryPurpose libraryPurpose = LibraryPurpose::None;
-    bool LibraryDetailsOpen = false; // the library's properties panel; closed at each login
+    // Whether the library's properties panel is open: kept from one opening of the
+    // library to the next, closed at every login.
+    bool LibraryDetailsOpen = false;
     StudySettings studySettings;
     TestUnitListType TestUnitList;
     StudyUnitEntry LearnUnit;
@@ -112,6 +114,10 @@ public:
     std::function<bool(const StudyRun& run, QWidget* parent)> testResultShow;
     // The main window's status line, while it exists.
     std::function<void(const QString&)> statusOutput;
+    // The result view in its overview role for a unit (key relative to UsersDir).
+    std::function<void(const QString& unitKey)> showTrendOverview;
+    // Shows the editor's unit name in the status line again.
+    std::function<void()> showEditorFileName;
 
 private:
     std::unique_ptr<Interaction> interaction_;

@@ -1,5 +1,6 @@
 #include "support/test_support.h"
 
+#include "frame/startup.h"
 #include "frame/text_file.h"
 #include "lang/pack_loader.h"
 
@@ -19,6 +20,7 @@ TestProgram::TestProgram(bool loadEnglish)
     };
     program = std::make_unique<Program>(tmp.path() + QStringLiteral("/app"), settingsFile(),
                                          std::move(ui));
+    Program_ConnectMainModules(*program);
     if (loadEnglish)
         LoadBuiltInPack(QStringLiteral("LP_ENGLISH"), program->lang());
 }
