@@ -142,6 +142,7 @@ private slots:
     void enteringPageRefillsSelector_data();
     void enteringPageRefillsSelector();
     void selectorSaveAndManagement();
+    void brokenSheetLeavesUserDefined();
     void unitText_data();
     void unitText();
     void addAndLoadThroughTheLibrary();
@@ -452,6 +453,27 @@ void TestStudyPages::selectorSaveAndManagement()
     QCOMPARE(p.cmbOptionSheets[0]->currentIndex(), 0);
     QCOMPARE(p.values(SheetKind::Test), OptionSheet::defaults(SheetKind::Test));
     QVERIFY(p.OPTOption[0]->isChecked());
+}
+
+// A sheet that cannot be read is reported; the page keeps what was applied up to the bad
+// value and the selector says "<user defined>".
+void TestStudyPages::brokenSheetLeavesUserDefined()
+{
+    Session s;
+    s.t.writeFile("Users/Anna/options/Broken.lxo1",
+                  "#FALSE#,#TRUE#,#TRUE#,#FALSE#,#FALSE#,#FALSE#,#FALSE#,#TRUE#,#TRUE#,#FALSE#,"
+                  "0,0,1,1,1,fast\r\n");
+    s.m.Mode_Switch(3);
+    StudyPages& p = *s.pages;
+    s.t.ui().expectError(ErrorAnswer::Continue, "Configuration files could not be loaded!");
+    p.cmbOptionSheets[0]->setCurrentIndex(2);
+    emit p.cmbOptionSheets[0]->activated(2);
+    QVERIFY(s.t.ui().allAnswersUsed());
+    QCOMPARE(p.cmbOptionSheets[0]->currentText(), LangText(141));
+    QVERIFY(p.OPTOption[1]->isChecked());
+    QCOMPARE(p.values(SheetKind::Test).Direction, 1);
+    QVERIFY(p.cmdSheetSave[0]->isEnabled());
+    QVERIFY(!prog().OptionsSheetsDoNotChange);
 }
 
 void TestStudyPages::unitText_data()
