@@ -8,6 +8,7 @@
 #include "frame/settings_store.h"
 #include "frame/twips.h"
 #include "lang/frm_lang_selection.h"
+#include "study/frm_study_pages.h"
 #include "study/tendency_log.h"
 #include "users/accounts.h"
 #include "users/frm_login.h"
@@ -203,6 +204,7 @@ void FRMMain::Pages_Build()
     }
     InfoPage_Build();
     SettingsAccount_Build();
+    new StudyPages(this);
 }
 
 void FRMMain::SettingsAccount_Build()

@@ -109,6 +109,11 @@ public:
     // The study window for the unit in `entries` with `studySettings`: a test run when
     // `test`, else a learn run. Returns when the window has closed.
     std::function<void(bool test, QWidget* parent)> studyWindowShow;
+    // The unit library dialog with a purpose (the study pages use Test and Learn); it sets
+    // and resets LibraryPurpose itself. Returns when the dialog has closed.
+    std::function<void(LibraryPurpose purpose, QWidget* parent)> libraryOpen;
+    // The task list of the assistant's hand-over, from either study page's Tasks button.
+    std::function<void(QWidget* parent)> tasksShow;
     // The result view after a test run; true when it loaded the next unit of the test
     // list and the study window is to start that unit's run.
     std::function<bool(const StudyRun& run, QWidget* parent)> testResultShow;
