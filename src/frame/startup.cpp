@@ -3,6 +3,7 @@
 #include "frame/error_report.h"
 #include "frame/file_utils.h"
 #include "frame/program.h"
+#include "library/frm_file_handler.h"
 #include "study/tendency_log.h"
 
 #include <QDir>
@@ -10,6 +11,9 @@
 void Program_ConnectMainModules(Program& p)
 {
     p.tendsDeleteUnit = [](const QString& unitKey) { Tends_DeleteUnit(unitKey); };
+    p.libraryOpen = [](LibraryPurpose purpose, QWidget* parent) {
+        LoadFileHandlerProcess_Begin(purpose, parent);
+    };
 }
 
 void Startup_ReadValues(Program& p)
