@@ -3,6 +3,7 @@
 #include "frame/error_report.h"
 #include "frame/file_utils.h"
 #include "frame/program.h"
+#include "study/study_window.h"
 #include "study/tendency_log.h"
 
 #include <QDir>
@@ -10,6 +11,7 @@
 void Program_ConnectMainModules(Program& p)
 {
     p.tendsDeleteUnit = [](const QString& unitKey) { Tends_DeleteUnit(unitKey); };
+    p.studyWindowShow = [](bool test, QWidget* parent) { StudyWindow_Show(test, parent); };
 }
 
 void Startup_ReadValues(Program& p)
