@@ -7,12 +7,14 @@
 
 #include <QCloseEvent>
 #include <QFrame>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QSvgRenderer>
 #include <QTimer>
@@ -26,7 +28,7 @@ constexpr int CardLeft = 2940;
 constexpr int CardTop = 120;
 constexpr int CardWidth = 8340;
 constexpr int CardHeight = 5520;
-constexpr int CardInner = 240; // margin inside the card
+constexpr int CardInner = 240;                            // margin inside the card
 constexpr int BoxWidth = CardWidth - 2 * CardInner - 480; // room for the repeat marker
 constexpr std::array<int, 2> BoxTop{240, 1695};
 constexpr std::array<int, 2> BoxHeight{1215, 855};
@@ -66,7 +68,10 @@ QColor statusColour(int msgColor)
     }
 }
 
-QString withoutAmpersand(const QString& caption) { return QString(caption).remove(QLatin1Char('&')); }
+QString withoutAmpersand(const QString& caption)
+{
+    return QString(caption).remove(QLatin1Char('&'));
+}
 
 QLabel* plainLabel(QWidget* parent, const QString& name)
 {
@@ -141,7 +146,8 @@ void StudyPicture::paintEvent(QPaintEvent*)
     p.setRenderHint(QPainter::Antialiasing);
     QSizeF size = renderer_->defaultSize();
     size.scale(QSizeF(this->size()), Qt::KeepAspectRatio);
-    const QRectF target(QPointF((width() - size.width()) / 2, (height() - size.height()) / 2), size);
+    const QRectF target(QPointF((width() - size.width()) / 2, (height() - size.height()) / 2),
+                        size);
     renderer_->render(&p, target);
 }
 
@@ -151,6 +157,9 @@ frmStudyMain::frmStudyMain(StudyMode mode, QWidget* parent)
     setObjectName(QStringLiteral("frmStudyMain"));
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     setWindowState(Qt::WindowFullScreen);
+    // Without a window manager the state alone leaves the window small.
+    if (QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen())
+        setGeometry(screen->geometry());
     setWindowTitle(prog().ProgramTitle);
     setFocusPolicy(Qt::StrongFocus);
     setStyleSheet(QString::fromLatin1(StyleSheet));
@@ -226,8 +235,8 @@ void frmStudyMain::Card_Build()
     }
 
     const int innerWidth = CardWidth - 2 * CardInner;
-    linSeparator = line(picCard, QStringLiteral("linSeparator"),
-                        twRect(CardInner, 1560, innerWidth, 15));
+    linSeparator =
+        line(picCard, QStringLiteral("linSeparator"), twRect(CardInner, 1560, innerWidth, 15));
 
     lblPronun = plainLabel(picCard, QStringLiteral("lblPronun"));
     lblPronun->setGeometry(twRect(CardInner, 2610, innerWidth, 420));
@@ -281,8 +290,8 @@ void frmStudyMain::Keys_Build()
     keyFont.setBold(true);
     for (int i = 0; i < SpecialCharCount; ++i) {
         auto* b = new QPushButton(QString(Keys_SpecialChar(i)), picKeys);
-        b->setGeometry(twRect((i % KeyColumns) * KeySize, (i / KeyColumns) * KeySize, KeySize,
-                              KeySize));
+        b->setGeometry(
+            twRect((i % KeyColumns) * KeySize, (i / KeyColumns) * KeySize, KeySize, KeySize));
         b->setFont(keyFont);
         b->setFocusPolicy(Qt::NoFocus);
         b->setAutoDefault(false);
@@ -318,8 +327,9 @@ void frmStudyMain::KeyHelp_Build()
     picButtonHelp = new QFrame(this);
     picButtonHelp->setObjectName(QStringLiteral("picButtonHelp"));
     picButtonHelp->resize(twSize(PanelWidth, KeyHelpHeight));
-    const std::array<QString, 4> pictures{QStringLiteral("key_enter.svg"), QStringLiteral("key_esc.svg"),
-                                          QStringLiteral("key_f1.svg"), QStringLiteral("key_f2.svg")};
+    const std::array<QString, 4> pictures{
+        QStringLiteral("key_enter.svg"), QStringLiteral("key_esc.svg"),
+        QStringLiteral("key_f1.svg"), QStringLiteral("key_f2.svg")};
     const std::array<QString, 4> keys{QStringLiteral("Enter"), QStringLiteral("Esc"),
                                       QStringLiteral("F1"), QStringLiteral("F2")};
     const int itemWidth = PanelWidth / 4;
@@ -389,8 +399,8 @@ void frmStudyMain::Layout_Reset()
     lblGauge[2]->setVisible(test);
     Gauge[2]->setVisible(test);
 
-    const std::array<int, 4> help = test ? std::array<int, 4>{300, 302, 301, 303}
-                                         : std::array<int, 4>{304, 305, 0, 0};
+    const std::array<int, 4> help =
+        test ? std::array<int, 4>{300, 302, 301, 303} : std::array<int, 4>{304, 305, 0, 0};
     for (int i = 0; i < 4; ++i) {
         lblKeyHelp[i]->setText(help[i] ? LangText(help[i]) : QString());
         lblKeyHelp[i]->setVisible(help[i] != 0);
@@ -455,7 +465,8 @@ bool frmStudyMain::Form_KeyDown(QKeyEvent* event, QObject* target)
     }
     if (target != TXTTrans || !TXTTrans->isEnabled())
         return false;
-    const ComposeInput composed = Keys_ComposeKeyPress(event->key(), event->modifiers(), event->text());
+    const ComposeInput composed =
+        Keys_ComposeKeyPress(event->key(), event->modifiers(), event->text());
     if (composed.Replace) {
         if (!composed.Text.isEmpty())
             TXTTrans->insert(composed.Text);
@@ -477,7 +488,10 @@ void frmStudyMain::cmdKeys_Click(int index)
     TXTTrans->setFocus();
 }
 
-void frmStudyMain::cmdHintsStart_Click() { session_.Hints_Done(); }
+void frmStudyMain::cmdHintsStart_Click()
+{
+    session_.Hints_Done();
+}
 
 void frmStudyMain::VScroll_Change(int index, int value)
 {
@@ -562,6 +576,7 @@ void frmStudyMain::Study_ClearScreen()
         Gauge[0]->setValue(0);
     }
     lblStatus->clear();
+    remarkShown_ = false;
 }
 
 void frmStudyMain::LBLCard_SetText(int index, const QString& text)
@@ -616,9 +631,15 @@ void frmStudyMain::Outcome_Show(bool allRight, const QString& answerBoxText)
     setFocus();
 }
 
-QString frmStudyMain::TXTTrans_Text() const { return TXTTrans->text(); }
+QString frmStudyMain::TXTTrans_Text() const
+{
+    return TXTTrans->text();
+}
 
-void frmStudyMain::TXTTrans_Focus() { TXTTrans->setFocus(); }
+void frmStudyMain::TXTTrans_Focus()
+{
+    TXTTrans->setFocus();
+}
 
 void frmStudyMain::Status_PrintOut(const QString& msg, int fontType, int msgColor)
 {
@@ -632,11 +653,15 @@ void frmStudyMain::Status_PrintOut(const QString& msg, int fontType, int msgColo
     lblStatus->setFont(f);
     lblStatus->setStyleSheet(colourCss(statusColour(msgColor)));
     lblStatus->setText(msg);
+    remarkShown_ = fontType == StatusFont::Comments;
     lblStatus->repaint();
 }
 
 void frmStudyMain::Status_Blink(bool white)
 {
+    // A hint written over the remark keeps its own look.
+    if (!remarkShown_)
+        return;
     const FontDescription comments = Study_User().Fonts[3];
     QFont f = fontOf(comments, 2);
     f.setBold(white ? !comments.Bold : comments.Bold);
@@ -652,7 +677,10 @@ void frmStudyMain::Stats_Show(const StudyStats& stats)
     Gauge[2]->setValue(stats.Success);
 }
 
-void frmStudyMain::TimeGauge_Set(int value) { Gauge[0]->setValue(value); }
+void frmStudyMain::TimeGauge_Set(int value)
+{
+    Gauge[0]->setValue(value);
+}
 
 void frmStudyMain::Timer_Start(StudyTimer timer)
 {
@@ -669,7 +697,10 @@ bool frmStudyMain::Timer_IsActive(StudyTimer timer) const
     return (timer == StudyTimer::Time ? TimerStudy : TimerRemark)->isActive();
 }
 
-void frmStudyMain::RepeatMarker_Show(bool visible) { imgRepeat->setVisible(visible); }
+void frmStudyMain::RepeatMarker_Show(bool visible)
+{
+    imgRepeat->setVisible(visible);
+}
 
 void frmStudyMain::Settings_SetFont()
 {

@@ -67,8 +67,8 @@ public:
     QFrame* picPanel = nullptr;
     QLabel* lblTitle = nullptr;
     QFrame* picCard = nullptr;
-    std::array<QFrame*, 2> picCardBox{};   // the boxes of the question and answer labels
-    std::array<QLabel*, 2> LBLCard{};      // 0 question, 1 answer
+    std::array<QFrame*, 2> picCardBox{}; // the boxes of the question and answer labels
+    std::array<QLabel*, 2> LBLCard{};    // 0 question, 1 answer
     std::array<QScrollBar*, 2> VScroll{};
     QFrame* linSeparator = nullptr;
     QLabel* lblPronun = nullptr;
@@ -96,7 +96,7 @@ public:
     QTimer* TimerStudy = nullptr;
     QTimer* TimerRemark = nullptr;
 
-    // StudyFrontEnd, public so that the window can be looked at in a given state.
+    // The card and the status line; the run reaches them through StudyFrontEnd.
     void Study_ClearScreen() override;
     void LBLCard_SetText(int index, const QString& text) override;
     void Status_PrintOut(const QString& msg, int fontType, int msgColor) override;
@@ -145,5 +145,5 @@ private:
     StudySession session_;
     bool started_ = false;
     bool closing_ = false;
-    QString remarkText_; // the remark while it blinks
+    bool remarkShown_ = false; // the status line shows the remark, which may blink
 };

@@ -3,9 +3,7 @@
 #include "frame/program.h"
 #include "study/round_half_even.h"
 
-StudySession::StudySession(StudyMode mode, StudyFrontEnd& frontEnd) : mode_(mode), ui_(frontEnd)
-{
-}
+StudySession::StudySession(StudyMode mode, StudyFrontEnd& frontEnd) : mode_(mode), ui_(frontEnd) {}
 
 StudySettings StudySession::entrySettings() const
 {
@@ -68,8 +66,8 @@ void StudySession::Study_GoToNextVoc(int vocIndex)
 void StudySession::Study_QuestionFormPrintAccToSettings()
 {
     const StudySettings& s = prog().studySettings;
-    ui_.LBLCard_SetText(0, Study_QuestionText(run_.QuestionForms, s.MeaningDisplay,
-                                              prog().random()));
+    ui_.LBLCard_SetText(0,
+                        Study_QuestionText(run_.QuestionForms, s.MeaningDisplay, prog().random()));
     if (s.TimeLimit > 0) {
         run_.State.TimeOver = false;
         run_.State.SecondsLeft = s.TimeLimit;
@@ -101,8 +99,8 @@ void StudySession::Study_ShowVocTranslation()
     ui_.LBLCard_SetText(1, forms.join(QStringLiteral(", ")));
     const QuestionEntry& e = run_.Questions.at(run_.State.CurrentIndex);
     const UserRecord user = Study_User();
-    ui_.Pronun_Show(Study_PronunText(e.Pronunciation, user.Fonts[2].Name,
-                                     prog().DefaultFont.family()));
+    ui_.Pronun_Show(
+        Study_PronunText(e.Pronunciation, user.Fonts[2].Name, prog().DefaultFont.family()));
     ui_.Notes_Show(Study_LearnNotesText(e.Comments));
 }
 
@@ -201,7 +199,8 @@ void StudySession::Key_Escape()
         return;
     const bool timeRan = ui_.Timer_IsActive(StudyTimer::Time);
     ui_.Timer_Stop(StudyTimer::Time);
-    if (prog().ui().message(LangText(356), MsgIcon::Question, MsgButtons::YesNo) != MsgAnswer::Yes) {
+    if (prog().ui().message(LangText(356), MsgIcon::Question, MsgButtons::YesNo) !=
+        MsgAnswer::Yes) {
         if (timeRan)
             ui_.Timer_Start(StudyTimer::Time);
         return;
@@ -223,9 +222,9 @@ void StudySession::Key_Help()
     const int direction = prog().studySettings.Direction;
     const QuestionEntry& e = run_.Questions.at(run_.State.CurrentIndex);
     const int answerSlot = direction == 0 ? 0 : 1;
-    const HelpText h = Study_GiveHelp(Study_AnswerSide(e, direction),
-                                      Study_User().Fonts[answerSlot].Name,
-                                      prog().DefaultFont.family());
+    const HelpText h =
+        Study_GiveHelp(Study_AnswerSide(e, direction), Study_User().Fonts[answerSlot].Name,
+                       prog().DefaultFont.family());
     const int font = h.InAnswerFont ? (direction == 0 ? StatusFont::Foreign : StatusFont::Native)
                                     : StatusFont::Default;
     ui_.Status_PrintOut(h.Shown, font, StatusColor::LightBlue);

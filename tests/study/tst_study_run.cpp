@@ -162,9 +162,12 @@ void TestStudyRun::title_data()
 {
     QTest::addColumn<QString>("path");
     QTest::addColumn<QString>("title");
-    QTest::addRow("unit") << "anna/french/u1.lxu" << "anna/french/u1";
-    QTest::addRow("unknown_words") << "anna/u1.lx1" << "anna/u1 [unknown]";
-    QTest::addRow("short") << "ab" << "";
+    QTest::addRow("unit") << "anna/french/u1.lxu"
+                          << "anna/french/u1";
+    QTest::addRow("unknown_words") << "anna/u1.lx1"
+                                   << "anna/u1 [unknown]";
+    QTest::addRow("short") << "ab"
+                           << "";
 }
 
 void TestStudyRun::title()
