@@ -711,6 +711,9 @@ void frmStudyMain::Settings_SetFont()
     const QFont answerFont = fontOf(user.Fonts[nativeAsked ? 0 : 1], bigger);
     LBLCard[0]->setFont(questionFont);
     LBLCard[1]->setFont(answerFont);
+    // The scroll bars are named after the language of the side they scroll.
+    VScroll[0]->setAccessibleName(LangText(nativeAsked ? 248 : 247));
+    VScroll[1]->setAccessibleName(LangText(nativeAsked ? 247 : 248));
     TXTTrans->setFont(answerFont);
     lblPronun->setFont(fontOf(user.Fonts[2], bigger));
     txtComments->setFont(fontOf(user.Fonts[3], 0));
