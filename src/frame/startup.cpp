@@ -4,6 +4,7 @@
 #include "frame/file_utils.h"
 #include "frame/program.h"
 #include "library/frm_file_handler.h"
+#include "study/study_window.h"
 #include "study/tendency_log.h"
 
 #include <QDir>
@@ -14,6 +15,7 @@ void Program_ConnectMainModules(Program& p)
     p.libraryOpen = [](LibraryPurpose purpose, QWidget* parent) {
         LoadFileHandlerProcess_Begin(purpose, parent);
     };
+    p.studyWindowShow = [](bool test, QWidget* parent) { StudyWindow_Show(test, parent); };
 }
 
 void Startup_ReadValues(Program& p)

@@ -677,6 +677,7 @@ void TestStudyPages::processBeginUnreadableUnit()
 void TestStudyPages::processBeginWithoutStudyWindow()
 {
     Session s;
+    s.t.p().studyWindowShow = nullptr;
     s.m.Mode_Switch(3);
     s.t.p().TestUnitList.append({s.unit("one.lxu", "sun"), false});
     s.pages->Settings_ShowSelectedUnit();
