@@ -145,7 +145,14 @@ StudyRun Study_Start()
     Program& p = prog();
     const StudySettings& s = p.studySettings;
     StudyRun run;
-    run.Questions = Study_ConvertVocs(p.entries, s.WordOrder, s.SubItemsFollow, p.random());
+    const QuestionList all = Study_ConvertVocs(p.entries, s.WordOrder, s.SubItemsFollow, p.random());
+    // An entry whose answer side holds no meaning cannot be asked; left in, it would end
+    // the run at that entry and drop every answer given before it.
+    for (const QuestionEntry& q : all)
+        if (!Study_FormsGetAll(Study_AnswerSide(q, s.Direction)).isEmpty())
+            run.Questions.append(q);
+    if (run.Questions.isEmpty())
+        run.Questions.append(QuestionEntry()); // nothing to ask: the run says the unit is empty
     run.State.Total = int(run.Questions.size());
     return run;
 }

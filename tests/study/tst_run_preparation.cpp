@@ -137,10 +137,13 @@ void TestRunPreparation::unitOrderSkipsFreeSlots()
     onlyNative.Native = "n";
     t.p().entries.items = {mainVoc("a", {"a.1", "a.2"}), freeMain, mainVoc("b"), onlyNative};
     t.p().studySettings.WordOrder = 1;
+    const QuestionList list = Study_ConvertVocs(t.p().entries, 1, false, t.p().random());
+    QCOMPARE(foreignOf(list), (QStringList{"a", "a.1", "a.2", "s", "b", ""}));
+    QCOMPARE(list.at(5).Native, QString("n"));
+    // The run leaves out what cannot be asked: here the entry without a foreign side.
     const StudyRun run = Study_Start();
-    QCOMPARE(foreignOf(run.Questions), (QStringList{"a", "a.1", "a.2", "s", "b", ""}));
-    QCOMPARE(run.Questions.at(5).Native, QString("n"));
-    QCOMPARE(run.State.Total, 6);
+    QCOMPARE(foreignOf(run.Questions), (QStringList{"a", "a.1", "a.2", "s", "b"}));
+    QCOMPARE(run.State.Total, 5);
     QCOMPARE(run.State.CurrentIndex, -1);
     QCOMPARE(run.State.RepeatPos, -1);
     QVERIFY(run.State.RepeatList.isEmpty());
