@@ -112,6 +112,8 @@ public:
     std::function<bool(const StudyRun& run, QWidget* parent)> testResultShow;
     // The main window's status line, while it exists.
     std::function<void(const QString&)> statusOutput;
+    // The result view in its overview role for a unit (key relative to UsersDir).
+    std::function<void(const QString& unitKey)> showTrendOverview;
 
 private:
     std::unique_ptr<Interaction> interaction_;

@@ -3,13 +3,19 @@
 #include "frame/error_report.h"
 #include "frame/file_utils.h"
 #include "frame/program.h"
+#include "study/frm_result.h"
 #include "study/tendency_log.h"
 
+#include <QApplication>
 #include <QDir>
 
 void Program_ConnectMainModules(Program& p)
 {
     p.tendsDeleteUnit = [](const QString& unitKey) { Tends_DeleteUnit(unitKey); };
+    p.testResultShow = Result_ShowTest;
+    p.showTrendOverview = [](const QString& unitKey) {
+        Result_ShowOverview(unitKey, QApplication::activeModalWidget());
+    };
 }
 
 void Startup_ReadValues(Program& p)
