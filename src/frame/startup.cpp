@@ -5,8 +5,10 @@
 #include "frame/program.h"
 #include "library/frm_file_handler.h"
 #include "study/study_window.h"
+#include "study/frm_result.h"
 #include "study/tendency_log.h"
 
+#include <QApplication>
 #include <QDir>
 
 void Program_ConnectMainModules(Program& p)
@@ -16,6 +18,10 @@ void Program_ConnectMainModules(Program& p)
         LoadFileHandlerProcess_Begin(purpose, parent);
     };
     p.studyWindowShow = [](bool test, QWidget* parent) { StudyWindow_Show(test, parent); };
+    p.testResultShow = Result_ShowTest;
+    p.showTrendOverview = [](const QString& unitKey) {
+        Result_ShowOverview(unitKey, QApplication::activeModalWidget());
+    };
 }
 
 void Startup_ReadValues(Program& p)

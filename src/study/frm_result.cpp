@@ -1,0 +1,243 @@
+#include "study/frm_result.h"
+
+#include "frame/date_format.h"
+#include "frame/forms.h"
+#include "frame/gauge_strip.h"
+#include "frame/program.h"
+#include "frame/twips.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+
+namespace {
+
+const QColor kDarkBlue(0, 0, 128);
+const QColor kMarkColour(255, 255, 128);
+
+QString withoutAmpersand(const QString& caption) { return QString(caption).remove(QLatin1Char('&')); }
+
+QFont arial(double points, bool bold)
+{
+    QFont f(QStringLiteral("Arial"));
+    f.setStyleHint(QFont::SansSerif);
+    f.setPointSizeF(points);
+    f.setBold(bold);
+    return f;
+}
+
+QLabel* makeLabel(QWidget* parent, const QRect& geometry, const QFont& font,
+                  Qt::Alignment alignment)
+{
+    auto* label = new QLabel(parent);
+    label->setGeometry(geometry);
+    label->setFont(font);
+    label->setAlignment(alignment);
+    return label;
+}
+
+} // namespace
+
+TrendPicture::TrendPicture(QWidget* parent) : QWidget(parent)
+{
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void TrendPicture::setDrawing(const TrendDrawing& drawing)
+{
+    drawing_ = drawing;
+    update();
+}
+
+void TrendPicture::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.fillRect(rect(), Qt::white);
+    p.setPen(QColor(128, 128, 128));
+    p.drawRect(rect().adjusted(0, 0, -1, -1));
+
+    p.setRenderHint(QPainter::Antialiasing);
+    p.scale(width() / double(TrendAreaWidth), height() / double(TrendAreaHeight));
+    // Line widths are pixels whatever the scale.
+    QPen black(Qt::black, 2);
+    black.setCosmetic(true);
+    QPen red(QColor(255, 0, 0), 1);
+    red.setCosmetic(true);
+
+    QFont font(QStringLiteral("Arial"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(140); // twips: about 7 points
+    p.setFont(font);
+    const auto print = [&p](const TrendLabel& label) {
+        p.drawText(QRect(label.pos, QSize(1200, TrendTextHeight)),
+                   Qt::AlignLeft | Qt::AlignVCenter, label.text);
+    };
+
+    p.setPen(black);
+    for (const QLine& segment : drawing_.segments)
+        p.drawLine(segment);
+    for (const TrendLabel& label : drawing_.dates)
+        print(label);
+    for (const TrendLabel& label : drawing_.scale)
+        print(label);
+    if (drawing_.averageLine) {
+        p.setPen(red);
+        p.drawLine(*drawing_.averageLine);
+        if (drawing_.averageLabel)
+            print(*drawing_.averageLabel);
+    }
+}
+
+frmResult::frmResult(const QString& tag, QWidget* parent) : QDialog(parent), Tag(tag)
+{
+    setObjectName(QStringLiteral("frmResult"));
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
+                   Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setFixedSize(twSize(6030, 4845));
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, kDarkBlue);
+    palette.setColor(QPalette::WindowText, Qt::white);
+    setPalette(palette);
+    setAutoFillBackground(true);
+
+    fraResult = new QGroupBox(this);
+    fraResult->setObjectName(QStringLiteral("fraResult"));
+    fraResult->setGeometry(twRect(120, 60, 5790, 1710));
+    for (int i = 0; i < 3; ++i) {
+        const int top = 330 + 285 * i;
+        lblCaption[i] = makeLabel(fraResult, twRect(240, top, 1200, 255), arial(9, false),
+                                  Qt::AlignLeft | Qt::AlignVCenter);
+        lblValue[i] = makeLabel(fraResult, twRect(1440, top, 2160, 255), arial(9, true),
+                                Qt::AlignLeft | Qt::AlignVCenter);
+        lblValue[i]->setObjectName(QStringLiteral("lblValue%1").arg(i));
+    }
+    QPalette mark = lblValue[2]->palette();
+    mark.setColor(QPalette::WindowText, kMarkColour);
+    lblValue[2]->setPalette(mark);
+
+    lblPercent = makeLabel(fraResult, twRect(3720, 300, 1830, 540), arial(20, true),
+                           Qt::AlignCenter);
+    lblPercent->setObjectName(QStringLiteral("lblPercent"));
+    lblDate = makeLabel(fraResult, twRect(3720, 870, 1830, 255), arial(9, false),
+                        Qt::AlignCenter);
+    lblDate->setObjectName(QStringLiteral("lblDate"));
+    ggResult = new GaugeStrip(fraResult);
+    ggResult->setObjectName(QStringLiteral("ggResult"));
+    ggResult->setGeometry(twRect(240, 1260, 5310, 300));
+    ggResult->setBackColor(QColor(192, 0, 0));
+    ggResult->setForeColor(QColor(0, 255, 0));
+    // The percentage stands beside the gauge in large type.
+    ggResult->setShowText(false);
+
+    fraTendency = new QGroupBox(this);
+    fraTendency->setObjectName(QStringLiteral("fraTendency"));
+    fraTendency->setGeometry(twRect(120, 1860, 5790, 2370));
+    picTendency = new TrendPicture(fraTendency);
+    picTendency->setObjectName(QStringLiteral("picTendency"));
+    picTendency->setGeometry(twRect(120, 270, TrendAreaWidth, TrendAreaHeight));
+
+    cmdClose = new QPushButton(this);
+    cmdClose->setObjectName(QStringLiteral("cmdClose"));
+    cmdClose->setGeometry(twRect(4530, 4350, 1380, 375));
+    cmdClose->setDefault(true);
+    connect(cmdClose, &QPushButton::clicked, this, [this] { cmdClose_Click(); });
+}
+
+bool frmResult::GUI_Initialize()
+{
+    DateNow = DateTime_Stored(prog().clock().now());
+    Form_Centre(this);
+    setWindowTitle(LangText(Tag == QLatin1String("1") ? 574 : 750));
+    fraResult->setTitle(LangText(751));
+    fraTendency->setTitle(LangText(755));
+    for (int i = 0; i < 3; ++i) {
+        lblCaption[i]->setText(LangText(752 + i));
+        lblValue[i]->setAccessibleName(withoutAmpersand(LangText(752 + i)));
+    }
+    picTendency->setAccessibleName(LangText(755));
+    cmdClose->setText(LangText(756));
+    cmdClose->setAccessibleName(withoutAmpersand(LangText(756)));
+
+    if (Tag.isEmpty()) {
+        GUI_PrintResults();
+        return true;
+    }
+    if (Tag == QLatin1String("1"))
+        return GUI_PrintResultsWithoutSavingNew();
+    return true;
+}
+
+void frmResult::GUI_PrintResults()
+{
+    if (!run_)
+        return;
+    const StudySettings& s = prog().studySettings;
+    fraResult->setTitle(LangText(751) + QStringLiteral(" (") + Result_UnitText(s.UnitPath) +
+                        QLatin1Char(')'));
+    const int percent = Result_Percent(run_->State.CorrectCount, run_->State.Total);
+    lblValue[0]->setText(QString::number(run_->State.Total));
+    lblValue[1]->setText(QString::number(run_->State.CorrectCount));
+    lblValue[2]->setText(LangText(Result_MarkTextNumber(percent)));
+    ggResult->setValue(percent);
+    lblPercent->setText(QString::number(percent) + QLatin1Char('%'));
+    lblDate->setText(Date_Format(DateNow, DateKind::DateTime));
+    picTendency->setDrawing(GUI_Tendencies_GetAndSaveNew(s.UnitPath, percent, DateNow));
+}
+
+bool frmResult::GUI_PrintResultsWithoutSavingNew()
+{
+    const std::optional<ResultOverview> overview = ::GUI_PrintResultsWithoutSavingNew(unitKey_);
+    if (!overview) {
+        hide();
+        prog().ui().message(LangText(757), MsgIcon::Warning, MsgButtons::Ok);
+        closed_ = true;
+        done(QDialog::Rejected);
+        return false;
+    }
+    fraResult->setTitle(LangText(751) + QStringLiteral(" (") + overview->unitText +
+                        QLatin1Char(')'));
+    for (int i = 0; i < 3; ++i) {
+        lblCaption[i]->hide();
+        lblValue[i]->hide();
+    }
+    ggResult->setValue(overview->percent);
+    lblPercent->setText(QString::number(overview->percent) + QLatin1Char('%'));
+    lblDate->setText(overview->dateText);
+    picTendency->setDrawing(overview->trend);
+    return true;
+}
+
+void frmResult::cmdClose_Click()
+{
+    if (closed_)
+        return;
+    if (Tag.isEmpty()) {
+        closed_ = true;
+        hide();
+        nextUnit_ = run_ && Result_CloseTest(*run_) == ResultCloseStep::NextUnit;
+        done(nextUnit_ ? QDialog::Accepted : QDialog::Rejected);
+    } else if (Tag == QLatin1String("1")) {
+        closed_ = true;
+        done(QDialog::Rejected);
+    }
+}
+
+void frmResult::reject() { cmdClose_Click(); }
+
+bool Result_ShowTest(const StudyRun& run, QWidget* parent)
+{
+    frmResult view(QString(), parent);
+    view.setRun(&run);
+    view.GUI_Initialize();
+    prog().ui().showModal(&view);
+    return view.nextUnitLoaded();
+}
+
+void Result_ShowOverview(const QString& unitKey, QWidget* parent)
+{
+    frmResult view(QStringLiteral("1"), parent);
+    view.setUnitKey(unitKey);
+    if (view.GUI_Initialize())
+        prog().ui().showModal(&view);
+}
