@@ -752,6 +752,8 @@ void frmStudyMain::Run_Close()
 void frmStudyMain::Run_Finish()
 {
     Program& p = prog();
+    // The result view stands over the card; the key help no longer applies.
+    picButtonHelp->hide();
     const bool nextUnit = p.testResultShow && p.testResultShow(session_.run(), this);
     if (!nextUnit) {
         Run_Close();
