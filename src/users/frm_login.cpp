@@ -113,10 +113,14 @@ void FRMLogin::Form_Load()
     cmbUser->setCurrentIndex(-1);
     cmbUser->setEditText(QString());
     loading_ = false;
-    if (p.LastUser >= 1 && p.LastUser <= p.userCount())
+    if (p.LastUser >= 1 && p.LastUser <= p.userCount()) {
         Users_LoadUserSettings(p.LastUser);
-    else
+        // The last user only has to type the password.
+        txtPassword->setFocus();
+    } else {
         Users_LoadUserSettings(0);
+        cmbUser->setFocus();
+    }
 
     if (!LangPack_IsGermanChosen(p))
         ImgLogo->setPixmap(IMGListLogin.first());

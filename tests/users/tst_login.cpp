@@ -104,7 +104,8 @@ void TestLogin::savedPasswordLogsInWithoutTyping()
         FRMLogin* dlg = login(d);
         const bool ready = dlg->cmbUser->currentText() == "Anna" && dlg->chkPassword->isChecked() &&
                            dlg->placeholderFor() == 2 && dlg->cmdOK->isEnabled() &&
-                           dlg->txtPassword->echoMode() == QLineEdit::Password;
+                           dlg->txtPassword->echoMode() == QLineEdit::Password &&
+                           dlg->focusWidget() == dlg->txtPassword; // the last user types only the password
         if (!ready)
             return int(QDialog::Rejected);
         dlg->cmdOK->click();
