@@ -297,7 +297,6 @@ void FRMMain::Form_Load()
 {
     setWindowTitle(prog().ProgramTitle);
     Status_OutPut(LangText(6));
-    TimeShowDots = true;
     InputMode = -1;
     WindowChange = false;
     prog().OptionsSheetsDoNotChange = false;
@@ -575,8 +574,7 @@ void FRMMain::imgButton_MouseUp(int index)
 
 void FRMMain::TimerTime_Timer()
 {
-    const QString text = Clock_Text(prog().clock().now(), TimeShowDots);
-    TimeShowDots = !TimeShowDots;
+    const QString text = Clock_Text(prog().clock().now());
     if (lblTime->text() != text) {
         lblTime->setText(text);
         lblTime->setAccessibleDescription(text);
@@ -593,12 +591,15 @@ bool FRMMain::Form_KeyDown(int key, Qt::KeyboardModifiers modifiers)
     case Qt::Key_Backtab:
         if (mods & (Qt::ControlModifier | Qt::AltModifier))
             return true;
-        if (!editing)
-            return false;
         if (key == Qt::Key_Backtab || (mods & Qt::ShiftModifier)) {
+            if (!editing)
+                return false;
             callHook(hooks.editorSwitchList);
             return true;
         }
+        // The editor's lists take Tab whether or not a unit is open.
+        if (CurrentMode != ModeEditor)
+            return false;
         if (!(hooks.editorNextColumn && hooks.editorNextColumn()))
             prog().ui().beep();
         return true;

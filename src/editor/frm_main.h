@@ -79,7 +79,6 @@ public:
     bool FRMKeysIsLoaded = false;
     bool FRMSearchIsLoaded = false;
     bool RejectStartDialogue = false;
-    bool TimeShowDots = true;
 
     // What the pages' modules do at the window's fixed moments. Each may stay empty.
     struct Hooks {

@@ -129,6 +129,7 @@ bool User_Valid(Program& p, const QString& typedName, const LoginCredential& cre
 
     if (const int number = name.isEmpty() ? 0 : Users_GetIndex(name); number > 0) {
         UserRecord& user = p.user(number);
+        const bool wasPlain = !Password_IsDigest(user.Password);
         bool accepted = false;
         switch (credential.kind) {
         case LoginCredential::Kind::SavedPassword:
@@ -145,6 +146,10 @@ bool User_Valid(Program& p, const QString& typedName, const LoginCredential& cre
             return wrongPassword();
         p.CurrentUser = number;
         user.SavePassword = savePassword ? 1 : 0;
+        // A plain password from an older installation must not stay in the store until
+        // the program ends: an ending through the error dialog saves nothing.
+        if (wasPlain && Password_IsDigest(user.Password))
+            Settings_SaveAll(p);
         return true;
     }
 

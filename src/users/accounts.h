@@ -44,7 +44,8 @@ struct LoginCredential {
 // checks the credential (LangText 37 when it fails); otherwise a new account is offered
 // for a name that can be a folder (LangText 12 when not): `confirmPassword` asks for the
 // password again (empty when cancelled), and a mismatch gives LangText 29. True sets
-// CurrentUser; a new account has been appended and the settings saved.
+// CurrentUser; a new account has been appended, or a plain stored password replaced by
+// its digest, and the settings saved.
 bool User_Valid(Program& p, const QString& typedName, const LoginCredential& credential,
                 bool savePassword, const std::function<QString()>& confirmPassword);
 

@@ -411,34 +411,33 @@ void TestFrmMain::newUserCheck()
 void TestFrmMain::clockTick_data()
 {
     QTest::addColumn<QDate>("date");
-    QTest::addColumn<QString>("withDots");
-    QTest::addColumn<QString>("withoutDots");
-    QTest::addRow("tuesday") << QDate(2024, 3, 5) << "Tu., 05/03/2024 14:05:09"
-                             << "Tu., 05/03/2024 14 05 09";
-    QTest::addRow("sunday") << QDate(2024, 3, 10) << "Su., 10/03/2024 14:05:09"
-                            << "Su., 10/03/2024 14 05 09";
-    QTest::addRow("monday") << QDate(2024, 3, 11) << "Mo., 11/03/2024 14:05:09"
-                            << "Mo., 11/03/2024 14 05 09";
+    QTest::addColumn<QString>("text");
+    QTest::addRow("tuesday") << QDate(2024, 3, 5) << "Tuesday, 05/03/2024 14:05:09";
+    QTest::addRow("sunday") << QDate(2024, 3, 10) << "Sunday, 10/03/2024 14:05:09";
+    QTest::addRow("monday") << QDate(2024, 3, 11) << "Monday, 11/03/2024 14:05:09";
 }
 
 void TestFrmMain::clockTick()
 {
     QFETCH(QDate, date);
-    QFETCH(QString, withDots);
-    QFETCH(QString, withoutDots);
+    QFETCH(QString, text);
     const QLocale before;
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
     TestProgram t;
     FRMMain m;
     logIn(t, m);
     t.p().clock().setFixed(QDateTime(date, QTime(14, 5, 9)));
-    m.TimeShowDots = true;
     m.TimerTime_Timer();
-    QCOMPARE(m.lblTime->text(), withDots);
+    QCOMPARE(m.lblTime->text(), text);
+
+    // The label (with its description) is written only when its text changes.
+    m.lblTime->setAccessibleDescription(QString());
     m.TimerTime_Timer();
-    QCOMPARE(m.lblTime->text(), withoutDots);
+    QCOMPARE(m.lblTime->accessibleDescription(), QString());
+    t.p().clock().setFixed(QDateTime(date, QTime(14, 5, 10)));
     m.TimerTime_Timer();
-    QCOMPARE(m.lblTime->text(), withDots);
+    QCOMPARE(m.lblTime->text(), text.replace("14:05:09", "14:05:10"));
+    QCOMPARE(m.lblTime->accessibleDescription(), m.lblTime->text());
     QLocale::setDefault(before);
 }
 
@@ -545,6 +544,11 @@ void TestFrmMain::windowKeys_data()
     QTest::addRow("f2_learn") << 2 << false << int(Qt::Key_F2) << none << false << QStringList{};
     QTest::addRow("tab_last_column_beeps") << 1 << true << int(Qt::Key_Tab) << none << true
                                            << QStringList{"editorNextColumn", "beep"};
+    QTest::addRow("tab_editor_without_unit") << 1 << false << int(Qt::Key_Tab) << none << true
+                                             << QStringList{"editorNextColumn", "beep"};
+    QTest::addRow("shift_tab_editor_without_unit") << 1 << false << int(Qt::Key_Backtab)
+                                                   << int(Qt::ShiftModifier) << false
+                                                   << QStringList{};
     QTest::addRow("tab_on_test_page") << 3 << false << int(Qt::Key_Tab) << none << false
                                       << QStringList{};
     QTest::addRow("shift_tab_editor") << 1 << true << int(Qt::Key_Backtab)

@@ -76,8 +76,7 @@ void TestAccounts::plainPasswordBecomesDigest()
     QCOMPARE(t.p().CurrentUser, 1);
     QVERIFY(Password_IsDigest(t.p().user(1).Password));
     QVERIFY(Password_Matches(t.p().user(1).Password, "secret"));
-    QCOMPARE(s.GetSetting("Users", UserKey(1, "Password"), ""), QString("secret"));
-    Settings_SaveAll(t.p());
+    // The clear password leaves the store with the login, not only at the exit.
     QCOMPARE(s.GetSetting("Users", UserKey(1, "Password"), ""), t.p().user(1).Password);
     QVERIFY(t.ui().allAnswersUsed());
 }
