@@ -134,6 +134,10 @@ bool User_Valid(Program& p, const QString& typedName, const LoginCredential& cre
         switch (credential.kind) {
         case LoginCredential::Kind::SavedPassword:
             accepted = credential.savedFor == number && user.SavePassword == 1;
+            // A saved plain password from an older installation is the password itself.
+            if (accepted && wasPlain && !user.Password.isEmpty())
+                if (const QString digest = Password_Digest(user.Password); !digest.isEmpty())
+                    user.Password = digest;
             break;
         case LoginCredential::Kind::HandOver:
             accepted = Password_MatchesHandOver(user.Password, credential.secret);

@@ -22,6 +22,7 @@ class TestAccounts : public QObject {
 private slots:
     void digest_data();
     void digest();
+    void plainPasswordBecomesDigest_data();
     void plainPasswordBecomesDigest();
     void userValid_data();
     void userValid();
@@ -58,21 +59,32 @@ void TestAccounts::digest()
     QVERIFY(!Password_IsDigest(password));
 }
 
+void TestAccounts::plainPasswordBecomesDigest_data()
+{
+    QTest::addColumn<bool>("saved"); // logged in through the saved-password placeholder
+    QTest::addRow("typed") << false;
+    QTest::addRow("saved_password") << true;
+}
+
 void TestAccounts::plainPasswordBecomesDigest()
 {
+    QFETCH(bool, saved);
     TestProgram t;
     SettingsStore& s = t.p().settings();
     s.SaveSetting("Users", "Count", 1);
     s.SaveSetting("Users", UserKey(1, "Name"), "Anna");
     s.SaveSetting("Users", UserKey(1, "Password"), "secret");
-    s.SaveSetting("Users", UserKey(1, "SavePassword"), 0);
+    s.SaveSetting("Users", UserKey(1, "SavePassword"), saved ? 1 : 0);
     Settings_LoadUserTable(t.p());
 
     t.ui().expectMessage(MsgAnswer::Ok, LangText(37));
-    QVERIFY(!User_Valid(t.p(), "Anna", {LoginCredential::Kind::Typed, "Secret"}, false, {}));
+    QVERIFY(!User_Valid(t.p(), "Anna", {LoginCredential::Kind::Typed, "Secret"}, saved, {}));
     QCOMPARE(t.p().user(1).Password, QString("secret"));
 
-    QVERIFY(User_Valid(t.p(), "Anna", {LoginCredential::Kind::Typed, "secret"}, false, {}));
+    const LoginCredential credential =
+        saved ? LoginCredential{LoginCredential::Kind::SavedPassword, QString(), 1}
+              : LoginCredential{LoginCredential::Kind::Typed, "secret"};
+    QVERIFY(User_Valid(t.p(), "Anna", credential, saved, {}));
     QCOMPARE(t.p().CurrentUser, 1);
     QVERIFY(Password_IsDigest(t.p().user(1).Password));
     QVERIFY(Password_Matches(t.p().user(1).Password, "secret"));
