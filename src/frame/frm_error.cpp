@@ -47,6 +47,7 @@ frmError::frmError(const QString& entry, bool fatal, QWidget* parent) : QDialog(
     setWindowTitle(QStringLiteral("Error Message"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setFixedSize(twSize(7200, 5400));
+    Form_Centre(this);
     QApplication::restoreOverrideCursor();
     while (QApplication::overrideCursor())
         QApplication::restoreOverrideCursor();
@@ -54,6 +55,7 @@ frmError::frmError(const QString& entry, bool fatal, QWidget* parent) : QDialog(
     auto* icon = new QLabel(this);
     icon->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxCritical).pixmap(32, 32));
     icon->setGeometry(twRect(240, 240, 600, 600));
+    icon->setAccessibleName(QStringLiteral("Error"));
 
     for (int i = 0; i < 4; ++i) {
         lblLabel[i] = new QLabel(this);

@@ -104,6 +104,8 @@ bool FRMIntro::Form_Load()
         p.readHandOver();
     Startup_ReadValues(p);
     Settings_CheckUserDirs(p);
+    // The conversion prompt and a fatal newer-format report stand over the intro.
+    show();
     StoredFormat_Check(
         p,
         [this](bool pause) {

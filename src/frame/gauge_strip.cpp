@@ -9,7 +9,8 @@ GaugeStrip::GaugeStrip(QWidget* parent) : QWidget(parent)
     f.setBold(true);
     f.setStyleHint(QFont::SansSerif);
     setFont(f);
-    setAccessibleName(QStringLiteral("0 %"));
+    // The window names the gauge; its value is the description.
+    setAccessibleDescription(QStringLiteral("0 %"));
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
@@ -19,7 +20,7 @@ void GaugeStrip::setValue(int value)
     if (value == value_)
         return;
     value_ = value;
-    setAccessibleName(QStringLiteral("%1 %").arg(value_));
+    setAccessibleDescription(QStringLiteral("%1 %").arg(value_));
     repaint();
 }
 

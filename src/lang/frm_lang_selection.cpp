@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
@@ -89,6 +90,8 @@ frmLangSelection::frmLangSelection(bool fromSettingsPage, QWidget* parent) : QDi
     lblLabel[5]->setPalette(lp);
     lblLabel[5]->setCursor(Qt::PointingHandCursor);
     lblLabel[5]->setGeometry(twRect(180, 4680, 6240, 280));
+    // Reachable by Tab as well, so the link works without a mouse.
+    lblLabel[5]->setFocusPolicy(Qt::TabFocus);
     lblLabel[5]->installEventFilter(this);
     for (int i : {3, 4, 5})
         lblLabel[i]->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
@@ -159,12 +162,18 @@ void frmLangSelection::cmdAction_Click()
     accept();
 }
 
-
 bool frmLangSelection::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == lblLabel[5] && event->type() == QEvent::MouseButtonRelease) {
         lblLink_Click();
         return true;
+    }
+    if (watched == lblLabel[5] && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter) {
+            lblLink_Click();
+            return true;
+        }
     }
     return QDialog::eventFilter(watched, event);
 }

@@ -48,7 +48,7 @@ QStringList LanguagePacks_Find(const QString& folder)
 {
     QDir dir(folder);
     const QStringList names =
-        dir.entryList({QStringLiteral("*.lng")}, QDir::Files | QDir::Hidden,
+        dir.entryList({QStringLiteral("*.lng")}, QDir::Files,
                       QDir::Name | QDir::IgnoreCase);
     QStringList paths;
     for (const QString& n : names)

@@ -58,7 +58,8 @@ PackLoadResult LanguagePack_Read(const QString& path, LangTable& table, PackLoad
         }
         if (hasPrefix(line, region))
             continue;
-        if (line.trimmed().isEmpty())
+        // NUL filler after the last line end counts as blank, like a line of blanks.
+        if (QString(line).remove(QChar(0)).trimmed().isEmpty())
             continue;
         ++counter;
         if (counter > 100) {

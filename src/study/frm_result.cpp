@@ -150,6 +150,7 @@ bool frmResult::GUI_Initialize()
     Form_Centre(this);
     setWindowTitle(LangText(Tag == QLatin1String("1") ? 574 : 750));
     fraResult->setTitle(LangText(751));
+    ggResult->setAccessibleName(LangText(751));
     fraTendency->setTitle(LangText(755));
     for (int i = 0; i < 3; ++i) {
         lblCaption[i]->setText(LangText(752 + i));

@@ -3,9 +3,11 @@
 #include "frame/text_file.h"
 #include "support/test_support.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
 
@@ -18,6 +20,7 @@ private slots:
     void fatalOnlyQuits();
     void missingFolderStillShowsDialog();
     void dialogCaptions();
+    void dialogClosesToolWindowsAndRestoresCursor();
 };
 
 void TestErrorReport::entryLayout()
@@ -115,6 +118,31 @@ void TestErrorReport::dialogCaptions()
         dlg.CmdAction[0]->click();
         QCOMPARE(dlg.answer(), ErrorAnswer::Continue);
     }
+}
+
+void TestErrorReport::dialogClosesToolWindowsAndRestoresCursor()
+{
+    TestProgram t;
+    QWidget keys;
+    keys.setObjectName("FRMKeys");
+    keys.show();
+    QWidget search;
+    search.setObjectName("frmSearch");
+    search.show();
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    frmError dlg("entry", false);
+    QVERIFY(!keys.isVisible());
+    QVERIFY(!search.isVisible());
+    QVERIFY(!QApplication::overrideCursor());
+    QCOMPARE(dlg.lblLabel[0]->text(), LangText(470));
+    QCOMPARE(dlg.lblLabel[1]->text(), LangText(471));
+    QCOMPARE(dlg.lblLabel[2]->text(), LangText(474));
+    QCOMPARE(dlg.lblLabel[3]->text(), LangText(475));
+    QCOMPARE(dlg.CmdAction[1]->text(), QString("&Quit"));
+    QCOMPARE(dlg.CmdAction[1]->accessibleName(), QString("Quit"));
+    QCOMPARE(dlg.TXTDescription->toPlainText(), QString("entry"));
+    QVERIFY(dlg.TXTDescription->isReadOnly());
 }
 
 QTEST_MAIN(TestErrorReport)

@@ -174,6 +174,19 @@ void TestStartup::introPicture()
     QVERIFY(LangPack_IsGermanChosen(t.p()));
     t.p().LangPackPath = t.p().ProgramDir + "/english.lng";
     QVERIFY(!LangPack_IsGermanChosen(t.p()));
+
+    FRMIntro english;
+    QVERIFY(english.Form_Load());
+    QCOMPARE(english.IMGIntro->pixmap().cacheKey(), english.IMGListIntro.first().cacheKey());
+    QCOMPARE(english.LBLVersion->text(), QString("Version 1.03"));
+    english.TimerIntro->stop();
+
+    TestProgram g;
+    g.p().LangPackPath = g.p().ProgramDir + "/german.lng";
+    FRMIntro german;
+    QVERIFY(german.Form_Load());
+    QVERIFY(german.IMGIntro->pixmap().cacheKey() != german.IMGListIntro.first().cacheKey());
+    german.TimerIntro->stop();
 }
 
 void TestStartup::introTicks()

@@ -17,6 +17,7 @@ private slots:
     void breaks();
     void readOnly();
     void createDir();
+    void existence();
     void copyFromResource();
     void splitAtComma();
 };
@@ -108,7 +109,29 @@ void TestUtils::createDir()
     QVERIFY(QDir(t.p().UsersDir).exists());
     t.ui().expectError(ErrorAnswer::Continue, "Cannot find application main directory.");
     QVERIFY(!System_CreateDir(t.dir() + "/nope", "Users"));
+    // A file in the way of the new folder: the creation fails and is reported.
+    t.writeFile("taken", "x");
+    t.ui().expectError(ErrorAnswer::Continue, "Error raised by the function");
+    QVERIFY(!System_CreateDir(t.p().ProgramDir, "taken"));
     QVERIFY(t.ui().allAnswersUsed());
+    QVERIFY(!t.ui().shownOfKind("error").last().fatal);
+    QVERIFY(t.ui().shownOfKind("error").last().text.contains(
+        "Module1_System_CreateDir(" + t.p().ProgramDir + ", taken)"));
+}
+
+void TestUtils::existence()
+{
+    TestProgram t;
+    const QString file = t.writeFile("a.txt", "x");
+    const QString hidden = t.writeFile(".hidden.txt", "x");
+    QVERIFY(File_Exists(file));
+    QVERIFY(!File_Exists(""));
+    QVERIFY(!File_Exists(t.p().ProgramDir));
+    QVERIFY(!File_Exists(hidden));
+    QVERIFY(!File_Exists(t.dir() + "/missing.txt"));
+    QVERIFY(Dir_Exists(t.p().ProgramDir));
+    QVERIFY(Dir_Exists(file));
+    QVERIFY(!Dir_Exists(t.dir() + "/missing"));
 }
 
 void TestUtils::copyFromResource()

@@ -4,6 +4,7 @@
 
 #include <QComboBox>
 #include <QFile>
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
@@ -18,6 +19,9 @@ private slots:
     void preview_data();
     void preview();
     void fromSettingsPage();
+    void noLanguageChosen();
+    void linkOpensDownloadPage();
+    void noPackCanBeWritten();
 };
 
 void TestLangSelection::emptyFolderInstallsBuiltIns()
@@ -123,6 +127,50 @@ void TestLangSelection::fromSettingsPage()
     t.ui().expectMessage(MsgAnswer::Ok, "please restart Lexmera!");
     LangSelection_FromSettingsPage(nullptr);
     QCOMPARE(t.p().TimeFormatID, 2);
+}
+
+void TestLangSelection::noLanguageChosen()
+{
+    TestProgram t(false);
+    frmLangSelection dlg;
+    QVERIFY(dlg.LanguagePacks_Load());
+    dlg.cmbLanguages->setCurrentIndex(-1);
+    t.ui().expectMessage(MsgAnswer::Ok, "Please choose a language from the list!\nBitte wählen Sie");
+    dlg.cmdAction->click();
+    QCOMPARE(t.ui().shownOfKind("message").first().icon, MsgIcon::Critical);
+    QCOMPARE(dlg.result(), int(QDialog::Rejected));
+    QCOMPARE(t.p().LangPackPath, QString("none.lng"));
+}
+
+void TestLangSelection::linkOpensDownloadPage()
+{
+    TestProgram t(false);
+    frmLangSelection dlg;
+    QCOMPARE(dlg.lblLabel[5]->text(), QString("https://www.lexmera.org/languages"));
+    QTest::mouseClick(dlg.lblLabel[5], Qt::LeftButton);
+    QTest::keyClick(dlg.lblLabel[5], Qt::Key_Space);
+    const auto shells = t.ui().shownOfKind("shell");
+    QCOMPARE(shells.size(), 2);
+    QCOMPARE(shells.first().text, QString("https://www.lexmera.org/languages"));
+}
+
+void TestLangSelection::noPackCanBeWritten()
+{
+    // A program folder that is gone: both built-in packs fail to be written, then the
+    // bilingual message ends the program.
+    TestProgram t(false);
+    t.p().ProgramDir = t.dir() + "/missing";
+    t.p().buildProgramValues();
+    t.ui().expectError(ErrorAnswer::Continue, "copy a resource file \"LP_ENGLISH\".");
+    t.ui().expectError(ErrorAnswer::Continue, "copy a resource file \"LP_GERMAN\".");
+    t.ui().expectMessage(MsgAnswer::Ok,
+                         "There are no language packs available! Please download at least one "
+                         "language pack (https://www.lexmera.org/languages) or consult the author "
+                         "for more help (support@lexmera.org)!\n\nEs sind keine Sprachpakete");
+    frmLangSelection dlg;
+    QVERIFY(!dlg.LanguagePacks_Load());
+    QCOMPARE(t.ui().shownOfKind("message").first().icon, MsgIcon::Critical);
+    QVERIFY(t.ui().allAnswersUsed());
 }
 
 QTEST_MAIN(TestLangSelection)

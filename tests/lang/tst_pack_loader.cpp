@@ -1,8 +1,12 @@
+#include "frame/gauge_strip.h"
+#include "lang/frm_load_proc.h"
 #include "lang/lang_text.h"
 #include "lang/pack_loader.h"
 #include "support/test_support.h"
 
 #include <QFile>
+#include <QLabel>
+#include <QTimer>
 #include <QTest>
 
 namespace {
@@ -35,6 +39,7 @@ private slots:
     void texts();
     void lowerNumberShrinks();
     void gaugeSwapsEvery100Lines();
+    void loadingWindowSwapsColours();
     void badNumberFails();
     void missingFileIsFatal();
 };
@@ -65,6 +70,8 @@ void TestPackLoader::texts_data()
     QTest::addRow("gap_is_empty") << QByteArray("0001=a\r\n0009=b\r\n") << 5 << "";
     QTest::addRow("quotes_plain") << QByteArray("0012=\"\" and <>\r\n") << 12 << "\"\" and <>";
     QTest::addRow("cp1252") << QByteArray("0004=Gr\xFC\xDF" "e\r\n") << 4 << "Grüße";
+    QTest::addRow("nul_filler_after_last_line")
+        << QByteArray("0001=a\r\n0002=b\r\n\0\0\0", 19) << 2 << "b";
     QTest::addRow("blank_line_skipped") << QByteArray("0001=a\r\n   \r\n0002=b\r\n") << 2 << "b";
 }
 
@@ -112,6 +119,35 @@ void TestPackLoader::gaugeSwapsEvery100Lines()
     QVERIFY(r.swaps[100]);
     QCOMPARE(r.values[201], 0);
     QVERIFY(!r.swaps[201]);
+}
+
+void TestPackLoader::loadingWindowSwapsColours()
+{
+    TestProgram t(false);
+    frmLoadProc window;
+    window.opened("Deutsch");
+    QCOMPARE(window.lblLoading->text(), QString("Loading Language Pack: Deutsch"));
+    QCOMPARE(window.gauge->BackColor(), QColor(0, 0, 128));
+    QCOMPARE(window.gauge->ForeColor(), QColor(97, 147, 233));
+    QVERIFY(window.TimerAnim->isActive());
+    QCOMPARE(window.TimerAnim->interval(), 1000);
+    window.progress(100, false);
+    QCOMPARE(window.gauge->Value(), 100);
+    window.progress(0, true);
+    QCOMPARE(window.gauge->Value(), 0);
+    QCOMPARE(window.gauge->BackColor(), QColor(97, 147, 233));
+    QCOMPARE(window.gauge->ForeColor(), QColor(0, 0, 128));
+    window.progress(1, true);
+    QCOMPARE(window.gauge->BackColor(), QColor(97, 147, 233));
+    window.progress(0, false);
+    QCOMPARE(window.gauge->BackColor(), QColor(0, 0, 128));
+    QCOMPARE(window.gauge->accessibleName(), QString("Progress"));
+    QCOMPARE(window.AnimFrame, 1);
+    window.TimerAnim_Timer();
+    QCOMPARE(window.AnimFrame, 2);
+    window.finished();
+    QVERIFY(!window.isVisible());
+    QVERIFY(!window.TimerAnim->isActive());
 }
 
 void TestPackLoader::badNumberFails()
