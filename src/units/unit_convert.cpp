@@ -34,9 +34,9 @@ QFileInfoList subFolders(const QString& folder)
 }
 
 // Only ordinary files: a pipe or device named like a unit would block the copy or read.
-QFileInfoList filesIn(const QString& folder, const QStringList& patterns = {})
+QFileInfoList filesIn(const QString& folder)
 {
-    return QDir(folder).entryInfoList(patterns, QDir::Files | QDir::Hidden, QDir::Name);
+    return QDir(folder).entryInfoList(QDir::Files | QDir::Hidden, QDir::Name);
 }
 
 bool copyTree(const QString& from, const QString& to)
@@ -175,7 +175,10 @@ void UnitConversionBatch::searchFolder(const QString& folder)
 
 void UnitConversionBatch::Files_Count(const QString& folder)
 {
-    for (const QFileInfo& file : filesIn(folder, {QStringLiteral("*.lxu")}))
+    // A linked file is no unit of this user: rewriting it would change whatever it points to.
+    const QFileInfoList units = QDir(folder).entryInfoList(
+        {QStringLiteral("*.lxu")}, QDir::Files | QDir::Hidden | QDir::NoSymLinks, QDir::Name);
+    for (const QFileInfo& file : units)
         files_.append(file.absoluteFilePath());
 }
 

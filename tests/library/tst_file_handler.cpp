@@ -72,6 +72,7 @@ private slots:
     void cutAndPasteInTheDialog();
     void detailsPanelKeptBetweenOpenings();
     void propertyBoxesTakeTypedTextOnly();
+    void enterAndDoubleClickAct();
 };
 
 void TestFileHandler::saveCheckTendency_data()
@@ -357,6 +358,36 @@ void TestFileHandler::propertyBoxesTakeTypedTextOnly()
     d.txtProperty1->setPlainText(QString(1500, 'h'));
     QCOMPARE(d.txtProperty1->toPlainText().size(), 1000);
     d.reject();
+}
+
+void TestFileHandler::enterAndDoubleClickAct()
+{
+    LibraryFixture f;
+    f.unit("Anna/E/Verbs.lxu");
+    f.t.p().libraryPurpose = LibraryPurpose::Learn;
+    {
+        frmFileHandler d;
+        d.show();
+        selectNode(d, "E");
+        // Nothing chosen yet: Enter does nothing.
+        QTest::keyClick(d.txtFileName, Qt::Key_Return);
+        QVERIFY(d.isVisible());
+        clickRow(d, "Verbs");
+        QTest::keyClick(d.txtFileName, Qt::Key_Return);
+        QCOMPARE(d.result(), int(QDialog::Accepted));
+        QCOMPARE(f.t.p().LearnUnit.Path, f.abs("Anna/E/Verbs.lxu"));
+    }
+    f.t.p().LearnUnit = {};
+    frmFileHandler d;
+    d.show();
+    selectNode(d, "E");
+    QTreeWidgetItem* row = d.lvFileList->topLevelItem(0);
+    const QRect place = d.lvFileList->visualItemRect(row);
+    // A real double click: the first click chooses the row, the second acts.
+    QTest::mouseClick(d.lvFileList->viewport(), Qt::LeftButton, {}, place.center());
+    QTest::mouseDClick(d.lvFileList->viewport(), Qt::LeftButton, {}, place.center());
+    QCOMPARE(d.result(), int(QDialog::Accepted));
+    QCOMPARE(f.t.p().LearnUnit.Path, f.abs("Anna/E/Verbs.lxu"));
 }
 
 QTEST_MAIN(TestFileHandler)

@@ -57,6 +57,7 @@ private slots:
     void batchOverTwoUsers();
     void batchWithoutUnits();
     void failedReadIsReportedAndBatchGoesOn();
+    void linkedFileNotConverted();
     void failedBackupDoesNotStopConversion();
     void dialogStates();
     void statusBoxIsEmptiedWhenFull();
@@ -210,6 +211,19 @@ void TestConvert::failedReadIsReportedAndBatchGoesOn()
     const QString entry = t.ui().shownOfKind("error").first().text;
     QVERIFY(entry.contains("Module1_FileLXU_ConvertToRecentVersion(" + gone + ")"));
     QVERIFY(entry.contains("Converting the file \"" + gone + "\" failed.\nError #53: "));
+}
+
+void TestConvert::linkedFileNotConverted()
+{
+    TestProgram t;
+    const QString outside = t.writeFile("elsewhere.txt", kOld);
+    t.writeFile("Users/Anna/own.lxu", kOld);
+    QVERIFY(QFile::link(outside, t.p().UsersDir + "/Anna/linked.lxu"));
+    Recorder r;
+    r.batch.FileSearch_Start();
+    QCOMPARE(r.batch.files(), QStringList{t.p().UsersDir + "/Anna/own.lxu"});
+    r.batch.LXUFiles_Convert();
+    QCOMPARE(bytesOf(outside), kOld);
 }
 
 void TestConvert::failedBackupDoesNotStopConversion()
