@@ -75,22 +75,6 @@ QStringList describe(const TendencyLog& log)
     return out;
 }
 
-#ifdef Q_OS_UNIX
-// Every write of this process fails while it lives (also for root).
-struct WritesFail {
-    rlimit old{};
-    WritesFail()
-    {
-        std::signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &old);
-        rlimit none = old;
-        none.rlim_cur = 0;
-        setrlimit(RLIMIT_FSIZE, &none);
-    }
-    ~WritesFail() { setrlimit(RLIMIT_FSIZE, &old); }
-};
-#endif
-
 } // namespace
 
 class TestTendencyLog : public QObject {

@@ -10,6 +10,11 @@
 #include <QTemporaryFile>
 #include <QTest>
 
+#ifdef Q_OS_UNIX
+#include <csignal>
+#include <sys/resource.h>
+#endif
+
 TestProgram::TestProgram(bool loadEnglish)
 {
     QDir(tmp.path()).mkpath(QStringLiteral("app"));
@@ -47,3 +52,26 @@ void LoadBuiltInPack(const QString& resource, LangTable& table)
     f.flush();
     LanguagePack_Read(f.fileName(), table, nullptr);
 }
+
+#ifdef Q_OS_UNIX
+WritesFail::WritesFail(unsigned long limit)
+{
+    oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit old{};
+    getrlimit(RLIMIT_FSIZE, &old);
+    oldCurrent_ = old.rlim_cur;
+    oldMaximum_ = old.rlim_max;
+    rlimit limited = old;
+    limited.rlim_cur = limit;
+    setrlimit(RLIMIT_FSIZE, &limited);
+}
+
+WritesFail::~WritesFail()
+{
+    rlimit old{};
+    old.rlim_cur = oldCurrent_;
+    old.rlim_max = oldMaximum_;
+    setrlimit(RLIMIT_FSIZE, &old);
+    std::signal(SIGXFSZ, oldHandler_);
+}
+#endif

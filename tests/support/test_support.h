@@ -25,5 +25,21 @@ public:
     std::unique_ptr<Program> program;
 };
 
+#ifdef Q_OS_UNIX
+// While it lives, every write of this process past `limit` bytes fails (also for root).
+class WritesFail {
+public:
+    explicit WritesFail(unsigned long limit = 0);
+    ~WritesFail();
+    WritesFail(const WritesFail&) = delete;
+    WritesFail& operator=(const WritesFail&) = delete;
+
+private:
+    unsigned long oldCurrent_ = 0;
+    unsigned long oldMaximum_ = 0;
+    void (*oldHandler_)(int) = nullptr;
+};
+#endif
+
 // Loads a built-in pack resource into a table.
 void LoadBuiltInPack(const QString& resource, class LangTable& table);

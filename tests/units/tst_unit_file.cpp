@@ -517,15 +517,8 @@ void TestUnitFile::failedSaveKeepsOldFile() {
     if (kind == "write_fails") {
         // A file-size limit makes the new file's write fail even for root.
         f.t.p().editorList->setText(0, EditorListModel::Comments, QString(20000, 'x'));
-        rlimit before{};
-        getrlimit(RLIMIT_FSIZE, &before);
-        auto previous = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limited = before;
-        limited.rlim_cur = 4096;
-        setrlimit(RLIMIT_FSIZE, &limited);
+        const WritesFail limited(4096);
         saved = Files_SaveUnit(path, false, 0);
-        setrlimit(RLIMIT_FSIZE, &before);
-        std::signal(SIGXFSZ, previous);
     } else if (kind == "folder_not_writable") {
         if (geteuid() == 0)
             QSKIP("permissions do not bind root");
