@@ -1,49 +1,79 @@
-// Drawing the question list of a large unit in random order, with and without groups,
-// against copying it in unit order: the draws must stay close to linear.
+// Preparing a run over a unit of 100,000 entries in each of the three orders, against
+// loading the same unit from its file: the draws must stay close to linear.
+#include "frame/interaction.h"
+#include "frame/program.h"
 #include "study/run_preparation.h"
+#include "units/editor_list_model.h"
+#include "units/unit_file.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QTemporaryDir>
+#include <algorithm>
 #include <cstdio>
+#include <functional>
 
 namespace {
-double nsPerRound(const EntryList& entries, int wordOrder, bool groups, RandomSource& random)
+// The best of several rounds, in nanoseconds.
+double best(int rounds, const std::function<void()>& work)
 {
-    constexpr int rounds = 5;
-    QElapsedTimer t;
-    t.start();
-    qsizetype total = 0;
-    for (int i = 0; i < rounds; ++i)
-        total += Study_ConvertVocs(entries, wordOrder, groups, random).size();
-    return total > 0 ? double(t.nsecsElapsed()) / rounds : 0.0;
-}
-
-EntryList unitOf(int mains)
-{
-    EntryList entries;
-    entries.items.clear();
-    for (int i = 0; i < mains; ++i) {
-        MainVoc m;
-        m.Foreign = QStringLiteral("word %1").arg(i);
-        m.Native = QStringLiteral("Wort %1").arg(i);
-        m.SubItems = {SubItem{m.Foreign + QStringLiteral(" (sub)"), m.Native, {}, {}}};
-        entries.items.append(m);
+    double fastest = 1e300;
+    for (int i = 0; i < rounds; ++i) {
+        QElapsedTimer t;
+        t.start();
+        work();
+        fastest = std::min(fastest, double(t.nsecsElapsed()));
     }
-    return entries;
+    return fastest;
 }
 } // namespace
 
-int main()
+int main(int argc, char* argv[])
 {
-    RandomSource random;
-    random.seed(1);
-    const EntryList small = unitOf(2000);
-    const EntryList large = unitOf(20000);
-    const double unitOrder = nsPerRound(large, 1, false, random);
-    const double shuffle = nsPerRound(large, 0, false, random);
-    const double groups = nsPerRound(large, 0, true, random);
-    const double groupsSmall = nsPerRound(small, 0, true, random);
-    std::printf("shuffle_vs_unit_order_40000: %.2f\n", shuffle / unitOrder);
-    std::printf("groups_vs_unit_order_40000: %.2f\n", groups / unitOrder);
-    std::printf("groups_40000_vs_groups_4000: %.2f\n", groups / groupsSmall);
-    return 0;
+    QCoreApplication app(argc, argv);
+    QTemporaryDir dir;
+    Program program(dir.path(), dir.filePath("settings.ini"),
+                    std::make_unique<ScriptedInteraction>());
+    program.libraryPurpose = LibraryPurpose::Learn;
+    program.random().seed(1);
+
+    // 50,000 main entries with one sub entry each: 100,000 entries.
+    constexpr int mains = 50'000;
+    EntryList& entries = program.entries;
+    entries.items.resize(mains);
+    for (int k = 0; k < mains; ++k) {
+        MainVoc& m = entries.items[k];
+        const QString n = QString::number(k);
+        m.Foreign = QStringLiteral("word ") + n;
+        m.Native = QStringLiteral("Wort, Begriff ") + n;
+        m.SubItems = {{m.Foreign + QStringLiteral(" (sub)"), m.Native, {}, {}}};
+    }
+    program.editorList->fillFromEntries(entries);
+    program.editor.props = {QStringLiteral("Benchmark"), {}, QStringLiteral("01.01.2026"),
+                            QStringLiteral("00.00.0000")};
+    const QString unit = dir.filePath("bench.lxu");
+    if (!Files_SaveUnit(unit, false, 1))
+        return 1;
+
+    constexpr int rounds = 5;
+    bool loaded = true;
+    const double load = best(
+        rounds, [&] { loaded = loaded && Files_LoadUnitToArray(unit) == UnitLoadResult::Loaded; });
+
+    StudySettings& s = program.studySettings;
+    qsizetype asked = 0;
+    const auto prepare = [&](int wordOrder, bool groups) {
+        s.WordOrder = wordOrder;
+        s.SubItemsFollow = groups;
+        return best(rounds, [&] { asked = Study_Start().Questions.size(); });
+    };
+    const double unitOrder = prepare(1, false);
+    const double random = prepare(0, false);
+    const double groups = prepare(0, true);
+
+    std::printf("run_prepare_entries: %lld\n", static_cast<long long>(asked));
+    std::printf("run_prepare_ratio_unit_order: %.2f\n", unitOrder / load);
+    std::printf("run_prepare_ratio_random: %.2f\n", random / load);
+    std::printf("run_prepare_ratio_groups: %.2f\n", groups / load);
+    return loaded && asked == 2 * mains ? 0 : 1;
 }

@@ -2,6 +2,8 @@
 
 #include "frame/program.h"
 
+#include <utility>
+
 namespace {
 
 // Only spaces count, as in the stored texts; other white space belongs to the meaning.
@@ -14,6 +16,16 @@ QStringView trimSpaces(QStringView text)
     while (end > begin && text.at(end - 1) == u' ')
         --end;
     return text.sliced(begin, end - begin);
+}
+
+// Whether splitting gives at least one piece: every character but a space or a comma
+// ends up in a piece that is not blank.
+bool hasMeaning(QStringView text)
+{
+    for (const QChar c : text)
+        if (c != u' ' && c != u',')
+            return true;
+    return false;
 }
 
 void appendPiece(QStringList& pieces, QStringView piece)
@@ -34,9 +46,11 @@ QString withoutBrackets(const QString& form)
     return trimSpaces(rest).toString();
 }
 
-QuestionEntry toQuestion(const PreListEntry& e)
+// Moving leaves the texts where they are in memory; a unit drawn at random stays fast.
+QuestionEntry takeQuestion(PreListEntry& e)
 {
-    return {e.Foreign, e.Native, e.Pronunciation, e.Comments};
+    return {std::move(e.Foreign), std::move(e.Native), std::move(e.Pronunciation),
+            std::move(e.Comments)};
 }
 
 } // namespace
@@ -106,32 +120,36 @@ void ArrayVocsPreFinal_TransferAndDeleteItemByAllRows(ArrayVocsPreFinal& list, i
 }
 
 QuestionList Study_ConvertVocs(const EntryList& entries, int wordOrder, bool subItemsFollow,
-                               RandomSource& random)
+                               RandomSource& random, const StudyStatus& status)
 {
+    if (status)
+        status(353);
     ArrayVocsPreFinal pre(entries);
+    if (status)
+        status(354);
     QuestionList list;
     list.reserve(pre.size());
     if (wordOrder != 0) {
         for (int i = 0; i < pre.size(); ++i)
-            list.append(toQuestion(pre.at(i)));
+            list.append(takeQuestion(pre.at(i)));
     } else if (subItemsFollow) {
         // A group is drawn with a chance proportional to its size. Sub entries with no
         // main entry before them form a group of their own at the start.
         while (!pre.isEmpty()) {
             int r = random.bounded(pre.size());
-            while (r > 0 && !pre.at(r).IsMain)
+            while (r > 0 && !std::as_const(pre).at(r).IsMain)
                 --r;
-            list.append(toQuestion(pre.at(r)));
+            list.append(takeQuestion(pre.at(r)));
             ArrayVocsPreFinal_TransferAndDeleteItemByAllRows(pre, r);
-            while (r < pre.size() && !pre.at(r).IsMain) {
-                list.append(toQuestion(pre.at(r)));
+            while (r < pre.size() && !std::as_const(pre).at(r).IsMain) {
+                list.append(takeQuestion(pre.at(r)));
                 ArrayVocsPreFinal_TransferAndDeleteItemByAllRows(pre, r);
             }
         }
     } else {
         while (!pre.isEmpty()) {
             const int r = random.bounded(pre.size());
-            list.append(toQuestion(pre.at(r)));
+            list.append(takeQuestion(pre.at(r)));
             ArrayVocsPreFinal_TransferAndDeleteItem(pre, r);
         }
     }
@@ -140,17 +158,19 @@ QuestionList Study_ConvertVocs(const EntryList& entries, int wordOrder, bool sub
     return list;
 }
 
-StudyRun Study_Start()
+StudyRun Study_Start(const StudyStatus& status)
 {
     Program& p = prog();
     const StudySettings& s = p.studySettings;
     StudyRun run;
-    const QuestionList all = Study_ConvertVocs(p.entries, s.WordOrder, s.SubItemsFollow, p.random());
+    QuestionList all =
+        Study_ConvertVocs(p.entries, s.WordOrder, s.SubItemsFollow, p.random(), status);
     // An entry whose answer side holds no meaning cannot be asked; left in, it would end
     // the run at that entry and drop every answer given before it.
-    for (const QuestionEntry& q : all)
-        if (!Study_FormsGetAll(Study_AnswerSide(q, s.Direction)).isEmpty())
-            run.Questions.append(q);
+    run.Questions.reserve(all.size());
+    for (QuestionEntry& q : all)
+        if (hasMeaning(s.Direction == 0 ? q.Foreign : q.Native))
+            run.Questions.append(std::move(q));
     if (run.Questions.isEmpty())
         run.Questions.append(QuestionEntry()); // nothing to ask: the run says the unit is empty
     run.State.Total = int(run.Questions.size());

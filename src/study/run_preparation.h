@@ -11,6 +11,7 @@
 #include <QString>
 #include <QStringList>
 #include <QStringView>
+#include <functional>
 
 // One entry of a run; the main/sub distinction is not kept.
 struct QuestionEntry {
@@ -74,6 +75,8 @@ public:
     bool isEmpty() const { return live_ == 0; }
     // The entry at a position of the live list.
     const PreListEntry& at(int index) const { return slots_.at(slotOf(index)); }
+    // The entry at a position, to be moved out just before it is removed.
+    PreListEntry& at(int index) { return slots_[slotOf(index)]; }
 
 private:
     friend void ArrayVocsPreFinal_TransferAndDeleteItem(ArrayVocsPreFinal&, int);
@@ -95,13 +98,15 @@ void ArrayVocsPreFinal_TransferAndDeleteItemByAllRows(ArrayVocsPreFinal& list, i
 // The question list from the entry list. wordOrder 1: unit order; 0: random, the whole
 // groups of a main entry and its sub entries when subItemsFollow, else every entry alone.
 // With no entries the list holds one empty entry, which ends the run when it is asked.
+// `status` is told the LangText of each step: 353 reading, 354 sorting.
+using StudyStatus = std::function<void(int langText)>;
 QuestionList Study_ConvertVocs(const EntryList& entries, int wordOrder, bool subItemsFollow,
-                               RandomSource& random);
+                               RandomSource& random, const StudyStatus& status = {});
 
 // A fresh run over prog().entries, ordered as prog().studySettings asks and drawn with
 // prog().random(). The window then shows the hints (Study_ShowsHintsFirst) or the first
 // entry (StudyRun_GoToVoc with -1).
-StudyRun Study_Start();
+StudyRun Study_Start(const StudyStatus& status = {});
 
 // True when the unit's hints come before the first entry.
 bool Study_ShowsHintsFirst(const StudySettings& settings);

@@ -28,8 +28,9 @@ void StudySession::Study_Start()
     phase_ = Phase::Idle;
     userGotHelp_ = false;
     remarkLoopNo_ = 0;
-    ui_.Status_PrintOut(LangText(353), StatusFont::Default, StatusColor::White);
-    run_ = ::Study_Start();
+    run_ = ::Study_Start([this](int langText) {
+        ui_.Status_PrintOut(LangText(langText), StatusFont::Default, StatusColor::White);
+    });
     ui_.Status_PrintOut(QString(), StatusFont::Default, StatusColor::White);
     ui_.RepeatMarker_Show(false);
     Study_StatsRefresh();

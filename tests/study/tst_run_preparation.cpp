@@ -135,15 +135,19 @@ void TestRunPreparation::unitOrderSkipsFreeSlots()
     freeMain.SubItems = {SubItem{"s", {}, {}, {}}};
     MainVoc onlyNative;
     onlyNative.Native = "n";
-    t.p().entries.items = {mainVoc("a", {"a.1", "a.2"}), freeMain, mainVoc("b"), onlyNative};
+    t.p().entries.items = {mainVoc("a", {"a.1", "a.2"}), freeMain, mainVoc("b"), onlyNative,
+                           mainVoc(" , ,"), mainVoc("(,)")};
     t.p().studySettings.WordOrder = 1;
     const QuestionList list = Study_ConvertVocs(t.p().entries, 1, false, t.p().random());
-    QCOMPARE(foreignOf(list), (QStringList{"a", "a.1", "a.2", "s", "b", ""}));
+    QCOMPARE(foreignOf(list), (QStringList{"a", "a.1", "a.2", "s", "b", "", " , ,", "(,)"}));
     QCOMPARE(list.at(5).Native, QString("n"));
-    // The run leaves out what cannot be asked: here the entry without a foreign side.
-    const StudyRun run = Study_Start();
-    QCOMPARE(foreignOf(run.Questions), (QStringList{"a", "a.1", "a.2", "s", "b"}));
-    QCOMPARE(run.State.Total, 5);
+    // The run leaves out what cannot be asked: the entries whose foreign side holds no
+    // meaning. The window is told each step.
+    QList<int> steps;
+    const StudyRun run = Study_Start([&steps](int langText) { steps.append(langText); });
+    QCOMPARE(steps, (QList<int>{353, 354}));
+    QCOMPARE(foreignOf(run.Questions), (QStringList{"a", "a.1", "a.2", "s", "b", "(,)"}));
+    QCOMPARE(run.State.Total, 6);
     QCOMPARE(run.State.CurrentIndex, -1);
     QCOMPARE(run.State.RepeatPos, -1);
     QVERIFY(run.State.RepeatList.isEmpty());
