@@ -144,41 +144,6 @@ std::optional<SystemError> replaceWith(const QString& source, const QString& tar
     return std::nullopt;
 }
 
-struct HeadResult {
-    bool ok = false;
-    SystemError error;
-    QStringList lines;
-};
-
-// The first two lines of a unit, decoded as the reader does.
-HeadResult readTwoLines(const QString& path)
-{
-    HeadResult h;
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) {
-        h.error = QFileInfo::exists(path) ? fileSystemError(f) : notFoundError();
-        return h;
-    }
-    bool utf8 = false;
-    for (int k = 0; k < 2; ++k) {
-        if (f.atEnd()) {
-            h.error = {62, QStringLiteral("Input past end of file")};
-            return h;
-        }
-        QByteArray bytes = f.readLine();
-        if (f.error() != QFileDevice::NoError) {
-            h.error = fileSystemError(f);
-            return h;
-        }
-        while (bytes.endsWith('\n') || bytes.endsWith('\r'))
-            bytes.chop(1);
-        h.lines.append(k == 0 ? TextFile::decode(bytes, &utf8)
-                              : utf8 ? QString::fromUtf8(bytes) : TextFile::decode1252(bytes));
-    }
-    h.ok = true;
-    return h;
-}
-
 int versionMajor(const QString& version) { return version.section(QLatin1Char('.'), 0, 0).toInt(); }
 
 MsgAnswer ask(const QString& text) { return prog().ui().message(text, MsgIcon::Question, MsgButtons::YesNo); }
@@ -415,16 +380,20 @@ QList<UnitRow> Files_UnitsGetAll(const QString& folderPath)
         UnitRow row;
         row.Name = file.fileName().chopped(kUnitExtension.size());
         const QString path = file.absoluteFilePath();
-        if (versionMajor(FileLXU_GetFormatVersion(path)) == 0 &&
-            Library_IsInsideUserFolder(path)) {
+        // One read serves the version check and the header; a file too short or
+        // unreadable for it takes the version reader's own report.
+        UnitHeadLines head = FileLXU_ReadHeadLines(path, 2);
+        const QString version = head.ok ? FileLXU_VersionOfFirstLine(head.lines.first())
+                                        : FileLXU_GetFormatVersion(path);
+        if (versionMajor(version) == 0 && Library_IsInsideUserFolder(path)) {
             Status_OutPut(LangText(586));
             converted = true;
             if (FileLXU_ConvertToRecentVersion(path) == ConvertOutcome::Failed) {
                 rows.append(row); // reported; the unit can still be renamed or deleted
                 continue;
             }
+            head = FileLXU_ReadHeadLines(path, 2);
         }
-        const HeadResult head = readTwoLines(path);
         if (!head.ok) {
             ErrorReport(QStringLiteral("An error occurred while converting a file!"),
                         QStringLiteral("frmFileHandler_Files_UnitsGetAll()"),

@@ -116,48 +116,6 @@ void storeProperties(const UnitProperties& read, const QString& fileName) {
     }
 }
 
-// The first `count` lines of a file, decoded as the reader does (Windows-1252, or
-// UTF-8 after a byte-order mark). Fewer lines than asked is a failure.
-struct HeadLines {
-    bool ok = false;
-    SystemError error;
-    QStringList lines;
-};
-
-HeadLines readHeadLines(const QString& path, int count) {
-    HeadLines h;
-    QFile f(path);
-    if (!QFileInfo::exists(path)) {
-        h.error = notFoundError();
-        return h;
-    }
-    if (!f.open(QIODevice::ReadOnly)) {
-        h.error = fileSystemError(f);
-        return h;
-    }
-    bool utf8 = false;
-    for (int k = 0; k < count; ++k) {
-        if (f.atEnd()) {
-            h.error = {62, QStringLiteral("Input past end of file")};
-            return h;
-        }
-        QByteArray bytes = f.readLine();
-        if (f.error() != QFileDevice::NoError) {
-            h.error = fileSystemError(f);
-            return h;
-        }
-        if (bytes.endsWith('\n'))
-            bytes.chop(1);
-        if (bytes.endsWith('\r'))
-            bytes.chop(1);
-        if (k == 0)
-            h.lines.append(TextFile::decode(bytes, &utf8));
-        else
-            h.lines.append(utf8 ? QString::fromUtf8(bytes) : TextFile::decode1252(bytes));
-    }
-    h.ok = true;
-    return h;
-}
 
 // The classic number for a write that QSaveFile refused.
 int saveErrorNumber(const QString& path) {
@@ -221,6 +179,41 @@ std::optional<EditorListModel::ColumnFonts> userColumnFonts() {
 }
 
 } // namespace
+
+UnitHeadLines FileLXU_ReadHeadLines(const QString& path, int count) {
+    UnitHeadLines h;
+    QFile f(path);
+    if (!QFileInfo::exists(path)) {
+        h.error = notFoundError();
+        return h;
+    }
+    if (!f.open(QIODevice::ReadOnly)) {
+        h.error = fileSystemError(f);
+        return h;
+    }
+    bool utf8 = false;
+    for (int k = 0; k < count; ++k) {
+        if (f.atEnd()) {
+            h.error = {62, QStringLiteral("Input past end of file")};
+            return h;
+        }
+        QByteArray bytes = f.readLine();
+        if (f.error() != QFileDevice::NoError) {
+            h.error = fileSystemError(f);
+            return h;
+        }
+        if (bytes.endsWith('\n'))
+            bytes.chop(1);
+        if (bytes.endsWith('\r'))
+            bytes.chop(1);
+        if (k == 0)
+            h.lines.append(TextFile::decode(bytes, &utf8));
+        else
+            h.lines.append(utf8 ? QString::fromUtf8(bytes) : TextFile::decode1252(bytes));
+    }
+    h.ok = true;
+    return h;
+}
 
 UnitLineFields Files_ParseLineContent(const QString& LineContent) {
     std::array<QStringView, 6> views;
@@ -424,7 +417,7 @@ bool Files_SaveUnit(const QString& FileName, bool OverWriteQuestion, int OverWri
 }
 
 QString FileLXU_GetFormatVersion(const QString& Path) {
-    const HeadLines head = readHeadLines(Path, 1);
+    const UnitHeadLines head = FileLXU_ReadHeadLines(Path, 1);
     if (!head.ok) {
         ErrorReport(QStringLiteral("An error occurred while trying to receive file format "
                                    "information."),
@@ -437,7 +430,10 @@ QString FileLXU_GetFormatVersion(const QString& Path) {
                     false);
         return {};
     }
-    const QString& line = head.lines.first();
+    return FileLXU_VersionOfFirstLine(head.lines.first());
+}
+
+QString FileLXU_VersionOfFirstLine(const QString& line) {
     if (line.size() > 1 && line[1] == u'v')
         return span(line, 2, 6).toString();
     return QStringLiteral("0.00");
@@ -451,7 +447,7 @@ QString propertyLine(const QString& path, int lineCount, const QString& message,
     if (version.isEmpty() || version == u"0.00" ||
         versionValue(version) > versionValue(prog().UnitFormatVersion))
         return {};
-    const HeadLines head = readHeadLines(path, lineCount);
+    const UnitHeadLines head = FileLXU_ReadHeadLines(path, lineCount);
     if (!head.ok) {
         ErrorReport(message, procedure + QLatin1Char('(') + shownPath(path) + QLatin1Char(')'),
                     head.error.details(), false);

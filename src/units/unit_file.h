@@ -2,7 +2,10 @@
 // Reading units into the entry list, writing the editor's unit, and the small header
 // readers the library uses. All unit files of the main program pass through here.
 
+#include "frame/file_utils.h"
+
 #include <QString>
+#include <QStringList>
 #include <array>
 
 // How a read ended. The callers act on TooNew: the editor closes without a question
@@ -35,6 +38,17 @@ int Editor_CountVocs();
 
 // "1.00", "0.00" for the old format, empty after a reported failure.
 QString FileLXU_GetFormatVersion(const QString& Path);
+// The version a unit's first line names: the four characters after "v", else "0.00".
+QString FileLXU_VersionOfFirstLine(const QString& line);
+
+// The first `count` lines of a unit, decoded as the reader does (Windows-1252, or UTF-8
+// after a byte-order mark). Fewer lines than asked is a failure (Error #62).
+struct UnitHeadLines {
+    bool ok = false;
+    SystemError error;
+    QStringList lines;
+};
+UnitHeadLines FileLXU_ReadHeadLines(const QString& path, int count);
 // The description, and the hints still with "#" for line breaks; empty for other
 // versions and after failures.
 QString FileLXU_GetPropDescription(const QString& Path);
