@@ -54,19 +54,31 @@ double versionValue(QStringView text) {
     return text.first(n).toString().toDouble();
 }
 
+// The next "<;>": a search for its first character is much faster than for all three.
+qsizetype findSeparator(QStringView line) {
+    for (qsizetype from = 0;;) {
+        const qsizetype lt = line.indexOf(u'<', from);
+        if (lt < 0 || lt + 2 >= line.size())
+            return -1;
+        if (line[lt + 1] == u';' && line[lt + 2] == u'>')
+            return lt;
+        from = lt + 1;
+    }
+}
+
 // Splits a data line into views of its fields; the fields not found stay empty.
 void splitFields(QStringView line, std::array<QStringView, 6>& out) {
     out.fill(QStringView());
     if (line.size() >= 2 && line.front() == u'"' && line.back() == u'"')
         line = line.sliced(1, line.size() - 2);
     qsizetype field = 0;
-    qsizetype sep = line.indexOf(kSeparator);
+    qsizetype sep = findSeparator(line);
     if (sep < 0)
         return;
     while (sep >= 0 && field < 6) {
         out[field++] = line.first(sep);
         line = line.sliced(sep + kSeparator.size());
-        sep = line.indexOf(kSeparator);
+        sep = findSeparator(line);
     }
     if (field < 6 && !line.isEmpty())
         out[field] = line;
