@@ -1,29 +1,14 @@
 // Listing a library folder of 2,000 units against reading the first two lines of each
 // unit raw; and loading the tree of a user with 500 folders.
+#include "bench_timing.h"
 #include "frame/program.h"
 #include "library/library_ops.h"
 
 #include <QApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <cstdio>
-
-namespace {
-template <typename F>
-double bestOf(int rounds, F&& f)
-{
-    double best = 1e300;
-    for (int i = 0; i < rounds; ++i) {
-        QElapsedTimer t;
-        t.start();
-        f();
-        best = std::min(best, double(t.nsecsElapsed()));
-    }
-    return best;
-}
-} // namespace
 
 int main(int argc, char* argv[])
 {
@@ -45,7 +30,7 @@ int main(int argc, char* argv[])
     }
 
     constexpr int rounds = 5;
-    const double raw = bestOf(rounds, [&] {
+    const double raw = BestOf(rounds, [&] {
         const QStringList names = QDir(folder).entryList({QStringLiteral("*.lxu")}, QDir::Files);
         for (const QString& n : names) {
             QFile f(folder + QLatin1Char('/') + n);
@@ -55,14 +40,14 @@ int main(int argc, char* argv[])
         }
     });
     qsizetype rows = 0;
-    const double listed = bestOf(rounds, [&] { rows = Files_UnitsGetAll(folder).size(); });
+    const double listed = BestOf(rounds, [&] { rows = Files_UnitsGetAll(folder).size(); });
     std::printf("library_list_ms: %.1f\n", listed / 1e6);
     std::printf("library_list_ratio: %.2f\n", listed / raw);
 
     for (int i = 0; i < 500; ++i)
         QDir().mkpath(p.UsersDir + QStringLiteral("/Anna/F%1/G%2").arg(i / 20).arg(i));
     LibraryState state;
-    const double tree = bestOf(rounds, [&] { FileStructure_Load(state); });
+    const double tree = BestOf(rounds, [&] { FileStructure_Load(state); });
     std::printf("library_tree_500_ms: %.1f\n", tree / 1e6);
     return rows == 2000 ? 0 : 1;
 }

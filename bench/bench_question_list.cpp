@@ -1,5 +1,6 @@
 // Preparing a run over a unit of 100,000 entries in each of the three orders, against
 // loading the same unit from its file: the draws must stay close to linear.
+#include "bench_timing.h"
 #include "frame/interaction.h"
 #include "frame/program.h"
 #include "study/run_preparation.h"
@@ -7,26 +8,10 @@
 #include "units/unit_file.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
 #include <functional>
-
-namespace {
-// The best of several rounds, in nanoseconds.
-double best(int rounds, const std::function<void()>& work)
-{
-    double fastest = 1e300;
-    for (int i = 0; i < rounds; ++i) {
-        QElapsedTimer t;
-        t.start();
-        work();
-        fastest = std::min(fastest, double(t.nsecsElapsed()));
-    }
-    return fastest;
-}
-} // namespace
 
 int main(int argc, char* argv[])
 {
@@ -57,7 +42,7 @@ int main(int argc, char* argv[])
 
     constexpr int rounds = 5;
     bool loaded = true;
-    const double load = best(
+    const double load = BestOf(
         rounds, [&] { loaded = loaded && Files_LoadUnitToArray(unit) == UnitLoadResult::Loaded; });
 
     StudySettings& s = program.studySettings;
@@ -65,7 +50,7 @@ int main(int argc, char* argv[])
     const auto prepare = [&](int wordOrder, bool groups) {
         s.WordOrder = wordOrder;
         s.SubItemsFollow = groups;
-        return best(rounds, [&] { asked = Study_Start().Questions.size(); });
+        return BestOf(rounds, [&] { asked = Study_Start().Questions.size(); });
     };
     const double unitOrder = prepare(1, false);
     const double random = prepare(0, false);

@@ -1,5 +1,6 @@
 // Reading and writing a large unit against reading (decoding, splitting into lines) and
 // writing (joining, encoding) the same bytes raw.
+#include "bench_timing.h"
 #include "frame/interaction.h"
 #include "frame/program.h"
 #include "frame/text_file.h"
@@ -7,26 +8,11 @@
 #include "units/unit_file.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
 #include <functional>
-
-namespace {
-// The best of several rounds, in nanoseconds.
-double best(int rounds, const std::function<void()>& work) {
-    double fastest = 1e300;
-    for (int i = 0; i < rounds; ++i) {
-        QElapsedTimer t;
-        t.start();
-        work();
-        fastest = std::min(fastest, double(t.nsecsElapsed()));
-    }
-    return fastest;
-}
-} // namespace
 
 int main(int argc, char* argv[]) {
     QCoreApplication app(argc, argv);
@@ -59,18 +45,18 @@ int main(int argc, char* argv[]) {
 
     constexpr int rounds = 5;
     QStringList lines;
-    const double rawRead = best(rounds, [&] {
+    const double rawRead = BestOf(rounds, [&] {
         QFile f(unit);
         f.open(QIODevice::ReadOnly);
         lines = TextFile::splitLines(TextFile::decode(f.readAll()));
     });
     bool loaded = true;
-    const double unitRead = best(
+    const double unitRead = BestOf(
         rounds, [&] { loaded = loaded && Files_LoadUnitToArray(unit) == UnitLoadResult::Loaded; });
-    const double rawWrite = best(rounds, [&] { TextFile::writeLines(raw, lines); });
+    const double rawWrite = BestOf(rounds, [&] { TextFile::writeLines(raw, lines); });
     program.editorList->fillFromEntries(entries);
     bool saved = true;
-    const double unitWrite = best(rounds, [&] { saved = saved && Files_SaveUnit(unit, false, 1); });
+    const double unitWrite = BestOf(rounds, [&] { saved = saved && Files_SaveUnit(unit, false, 1); });
 
     std::printf("unit_lines: %lld\n", static_cast<long long>(lines.size()));
     std::printf("unit_read_ms: %.1f\n", unitRead / 1e6);
