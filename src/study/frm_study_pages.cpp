@@ -201,6 +201,29 @@ QSlider* StudyPages::slider(QWidget* parent, int index, int label, int left, int
     return s;
 }
 
+void StudyPages::SheetsHelpAndStart_Build(QWidget* page, int index, int sheetsTop,
+                                          int sheetsText, int helpTop, int helpText)
+{
+    // Both pages: the sheet selector group, the help frame and the buttons in the corner.
+    // The texts follow one another: selector, Management..., Save..., Tasks, Start.
+    QGroupBox* sheets = group(page, sheetsText, RightColumn, sheetsTop, ColumnWidth, 1275);
+    sheets->setObjectName(index == TestIndex ? QStringLiteral("fraTestSheets")
+                                             : QStringLiteral("fraLearnSheets"));
+    cmbOptionSheets[index] = new QComboBox(sheets);
+    cmbOptionSheets[index]->setGeometry(twRect(RowLeft, FirstRow, 4440, 330));
+    captions_.append({cmbOptionSheets[index], sheetsText});
+    cmdSheetManage[index] = button(sheets, sheetsText + 1, RowLeft, 765, 2145, ButtonHeight);
+    cmdSheetSave[index] = button(sheets, sheetsText + 2, 2475, 765, 2145, ButtonHeight);
+
+    fraHelp[index] = group(page, helpText, LeftColumn, helpTop, HelpWidth, HelpHeight);
+    for (int i = 0; i < 3; ++i) {
+        lblHelp[index][i] = new QLabel(fraHelp[index]);
+        captions_.append({lblHelp[index][i], helpText + 1 + i});
+    }
+    cmdTasks[index] = button(page, sheetsText + 3, CornerLeft, 7440, CornerWidth, ButtonHeight);
+    cmdStart[index] = button(page, sheetsText + 4, CornerLeft, 7920, CornerWidth, 420);
+}
+
 void StudyPages::TestPage_Build(QWidget* page)
 {
     const SheetKind k = SheetKind::Test;
@@ -256,21 +279,7 @@ void StudyPages::TestPage_Build(QWidget* page)
     chkCheck[6] = check(comments, 133, RowLeft, row(0), RowWidth, k);
     chkCheck[1] = check(comments, 134, RowLeft, row(1), RowWidth, k);
 
-    QGroupBox* sheets = group(page, 135, RightColumn, 5235, ColumnWidth, 1275);
-    sheets->setObjectName(QStringLiteral("fraTestSheets"));
-    cmbOptionSheets[TestIndex] = new QComboBox(sheets);
-    cmbOptionSheets[TestIndex]->setGeometry(twRect(RowLeft, FirstRow, 4440, 330));
-    captions_.append({cmbOptionSheets[TestIndex], 135});
-    cmdSheetManage[TestIndex] = button(sheets, 136, RowLeft, 765, 2145, ButtonHeight);
-    cmdSheetSave[TestIndex] = button(sheets, 137, 2475, 765, 2145, ButtonHeight);
-
-    fraHelp[TestIndex] = group(page, 118, LeftColumn, 6630, HelpWidth, HelpHeight);
-    for (int i = 0; i < 3; ++i) {
-        lblHelp[TestIndex][i] = new QLabel(fraHelp[TestIndex]);
-        captions_.append({lblHelp[TestIndex][i], 119 + i});
-    }
-    cmdTasks[TestIndex] = button(page, 138, CornerLeft, 7440, CornerWidth, ButtonHeight);
-    cmdStart[TestIndex] = button(page, 139, CornerLeft, 7920, CornerWidth, 420);
+    SheetsHelpAndStart_Build(page, TestIndex, 5235, 135, 6630, 118);
 
     for (int i = 0; i < 10; ++i)
         OPTOption[i]->setObjectName(QStringLiteral("OPTOption%1").arg(i));
@@ -324,21 +333,7 @@ void StudyPages::LearnPage_Build(QWidget* page)
     QGroupBox* comments = group(page, 170, RightColumn, 2070, ColumnWidth, 660);
     chkCheck2[4] = check(comments, 171, RowLeft, FirstRow, 4440, k);
 
-    QGroupBox* sheets = group(page, 176, RightColumn, 2850, ColumnWidth, 1275);
-    sheets->setObjectName(QStringLiteral("fraLearnSheets"));
-    cmbOptionSheets[LearnIndex] = new QComboBox(sheets);
-    cmbOptionSheets[LearnIndex]->setGeometry(twRect(RowLeft, FirstRow, 4440, 330));
-    captions_.append({cmbOptionSheets[LearnIndex], 176});
-    cmdSheetManage[LearnIndex] = button(sheets, 177, RowLeft, 765, 2145, ButtonHeight);
-    cmdSheetSave[LearnIndex] = button(sheets, 178, 2475, 765, 2145, ButtonHeight);
-
-    fraHelp[LearnIndex] = group(page, 172, LeftColumn, 5505, HelpWidth, HelpHeight);
-    for (int i = 0; i < 3; ++i) {
-        lblHelp[LearnIndex][i] = new QLabel(fraHelp[LearnIndex]);
-        captions_.append({lblHelp[LearnIndex][i], 173 + i});
-    }
-    cmdTasks[LearnIndex] = button(page, 179, CornerLeft, 7440, CornerWidth, ButtonHeight);
-    cmdStart[LearnIndex] = button(page, 180, CornerLeft, 7920, CornerWidth, 420);
+    SheetsHelpAndStart_Build(page, LearnIndex, 2850, 176, 5505, 172);
 
     for (int i = 0; i < 9; ++i)
         OPTOption2[i]->setObjectName(QStringLiteral("OPTOption2_%1").arg(i));

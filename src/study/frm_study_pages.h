@@ -102,6 +102,8 @@ public:
     std::array<std::array<QLabel*, 3>, 2> lblHelp{};
 
 private:
+    void SheetsHelpAndStart_Build(QWidget* page, int index, int sheetsTop, int sheetsText,
+                                  int helpTop, int helpText);
     void TestPage_Build(QWidget* page);
     void LearnPage_Build(QWidget* page);
     QGroupBox* group(QWidget* parent, int text, int left, int top, int width, int height);
