@@ -58,8 +58,8 @@ frmNewPassword::frmNewPassword(const QString& tag, QWidget* parent) : QDialog(pa
         buttonTop = ConfirmButtonTop;
         height = ConfirmHeight;
     }
-    cmdButton[0]->setGeometry(twRect(2880, buttonTop, 1140, 390));
-    cmdButton[1]->setGeometry(twRect(4140, buttonTop, 1140, 390));
+    cmdButton[0]->setGeometry(twRect(2580, buttonTop, 1290, 390));
+    cmdButton[1]->setGeometry(twRect(3990, buttonTop, 1290, 390));
     setFixedSize(twSize(DialogWidth, height));
     for (int i = 0; i < 2; ++i) {
         txtPassword[i]->setAccessibleName(Label[i]->text());
