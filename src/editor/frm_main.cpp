@@ -378,7 +378,7 @@ void FRMMain::Texts_Load()
     for (int i = 0; i < 2; ++i) {
         lblAccount[i]->setText(LangText(263 + 2 * i));
         cmdUserData[i]->setText(LangText(264 + 2 * i));
-        cmdUserData[i]->setAccessibleName(QString(LangText(264 + 2 * i)).remove(QLatin1Char('&')));
+        cmdUserData[i]->setAccessibleName(Caption_Plain(LangText(264 + 2 * i)));
     }
     callHook(hooks.editorTexts);
     callHook(hooks.studyTexts);

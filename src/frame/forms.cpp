@@ -37,3 +37,5 @@ void Form_Centre(QWidget* w)
     const QRect area = screen->availableGeometry();
     w->move(area.center() - QPoint(w->width() / 2, w->height() / 2));
 }
+
+QString Caption_Plain(const QString& caption) { return QString(caption).remove(QLatin1Char('&')); }

@@ -11,5 +11,7 @@ QWidget* Form_Find(const QString& name);
 void Form_Close(const QString& name);
 // Hands a web address or a document to the desktop; the main window minimises first.
 void System_ShellOpen(const QString& target);
+// A caption without its accelerator marks, as a screen reader should speak it.
+QString Caption_Plain(const QString& caption);
 // Centres a window on the screen it is on.
 void Form_Centre(QWidget* w);

@@ -93,7 +93,7 @@ frmError::frmError(const QString& entry, bool fatal, QWidget* parent) : QDialog(
     CmdAction[0]->setGeometry(twRect(3600, 4680, 1600, 420));
     CmdAction[1]->setGeometry(twRect(5360, 4680, 1600, 420));
     for (QPushButton* b : CmdAction)
-        b->setAccessibleName(QString(b->text()).remove(QLatin1Char('&')));
+        b->setAccessibleName(Caption_Plain(b->text()));
     CmdAction[0]->setEnabled(!fatal);
     (fatal ? CmdAction[1] : CmdAction[0])->setDefault(true);
     connect(CmdAction[0], &QPushButton::clicked, this, [this] {

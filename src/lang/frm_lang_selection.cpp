@@ -99,7 +99,7 @@ frmLangSelection::frmLangSelection(bool fromSettingsPage, QWidget* parent) : QDi
     cmdAction = new QPushButton(fromSettingsPage ? QStringLiteral("&OK") : QStringLiteral("&Start"), this);
     cmdAction->setDefault(true);
     cmdAction->setGeometry(twRect(4920, 5220, 1500, 420));
-    cmdAction->setAccessibleName(QString(cmdAction->text()).remove(QLatin1Char('&')));
+    cmdAction->setAccessibleName(Caption_Plain(cmdAction->text()));
 
     connect(cmbLanguages, &QComboBox::activated, this, [this] { cmbLanguages_Click(); });
     connect(cmbDateFormat, &QComboBox::currentIndexChanged, this, [this] { cmbDateFormat_Click(); });

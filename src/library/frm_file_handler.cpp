@@ -37,8 +37,6 @@ constexpr int kHeightOpen = 6270 - kNonClient;
 constexpr int kDescriptionMax = 100;
 constexpr int kHintsMax = 1000;
 
-QString withoutAmpersand(const QString& caption) { return QString(caption).remove(QLatin1Char('&')); }
-
 // A check box caption that is wider than its box is broken into lines at blanks, so the
 // fixed layout keeps the whole text in any pack and font.
 void setWrappedCaption(QCheckBox* box, const QString& text)
@@ -66,7 +64,7 @@ void setWrappedCaption(QCheckBox* box, const QString& text)
 bool textFits(const QLabel* label)
 {
     const QFontMetrics metrics(label->font());
-    const QString text = QString(label->text()).remove(QLatin1Char('&'));
+    const QString text = Caption_Plain(label->text());
     for (const QString& word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts))
         if (metrics.horizontalAdvance(word) > label->width())
             return false;
@@ -180,7 +178,7 @@ void frmFileHandler::createControls()
     txtFileName = new QLineEdit(this);
     txtFileName->setGeometry(twRect(3900, 2820, 3795, 345));
     lblFileName->setBuddy(txtFileName);
-    txtFileName->setAccessibleName(withoutAmpersand(LangText(549)));
+    txtFileName->setAccessibleName(Caption_Plain(LangText(549)));
 
     // The two are never shown together; each may take more than one line.
     CheckTendency = new QCheckBox(this);
@@ -213,7 +211,7 @@ void frmFileHandler::createControls()
     txtProperty0->setGeometry(twRect(1560, 180, 6135, 315));
     txtProperty0->setMaxLength(kDescriptionMax);
     lblProperty[0]->setBuddy(txtProperty0);
-    txtProperty0->setAccessibleName(withoutAmpersand(LangText(557)));
+    txtProperty0->setAccessibleName(Caption_Plain(LangText(557)));
     lblProperty[1] = new QLabel(LangText(558), fraProperties);
     lblProperty[1]->setGeometry(twRect(180, 570, 1335, 510));
     lblProperty[1]->setWordWrap(true);
@@ -223,7 +221,7 @@ void frmFileHandler::createControls()
     txtProperty1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     txtProperty1->setTabChangesFocus(true);
     lblProperty[1]->setBuddy(txtProperty1);
-    txtProperty1->setAccessibleName(withoutAmpersand(LangText(558)));
+    txtProperty1->setAccessibleName(Caption_Plain(LangText(558)));
     lblProperty[2] = new QLabel(LangText(559), fraProperties);
     lblProperty[2]->setGeometry(twRect(7860, 540, 1155, 1035));
     lblProperty[2]->setWordWrap(true);
@@ -235,7 +233,7 @@ void frmFileHandler::createControls()
     txtProperty1->setAcceptDrops(false);
 
     for (QPushButton* b : cmdAction)
-        b->setAccessibleName(withoutAmpersand(b->text()));
+        b->setAccessibleName(Caption_Plain(b->text()));
 
     tvTreeView->installEventFilter(this);
     lvFileList->installEventFilter(this);
@@ -292,7 +290,7 @@ void frmFileHandler::Form_Load()
 
     const bool saving = purpose_ == LibraryPurpose::Save;
     cmdAction[0]->setText(LangText(saving ? 560 : 552));
-    cmdAction[0]->setAccessibleName(withoutAmpersand(cmdAction[0]->text()));
+    cmdAction[0]->setAccessibleName(Caption_Plain(cmdAction[0]->text()));
     cmdAction[0]->setEnabled(false);
     QPalette box = txtFileName->palette();
     box.setColor(QPalette::Base, saving ? QColor(Qt::white) : QColor(192, 192, 192));
@@ -335,7 +333,7 @@ void frmFileHandler::setDetailsOpen(bool open)
     setFixedSize(twSize(kWidth, open ? kHeightOpen : kHeightClosed));
     fraProperties->setVisible(open);
     cmdAction[2]->setText(LangText(open ? 555 : 554));
-    cmdAction[2]->setAccessibleName(withoutAmpersand(cmdAction[2]->text()));
+    cmdAction[2]->setAccessibleName(Caption_Plain(cmdAction[2]->text()));
 }
 
 void frmFileHandler::showTree(int select)

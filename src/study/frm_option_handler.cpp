@@ -9,10 +9,6 @@
 #include <QListWidget>
 #include <QPushButton>
 
-namespace {
-QString withoutAmpersand(const QString& caption) { return QString(caption).remove(QLatin1Char('&')); }
-} // namespace
-
 frmOptionHandler::frmOptionHandler(Role role, const OptionSheet& values, QWidget* parent)
     : QDialog(parent), role_(role), values_(values)
 {
@@ -27,7 +23,7 @@ frmOptionHandler::frmOptionHandler(Role role, const OptionSheet& values, QWidget
     txtFileName = new QLineEdit(this);
     txtFileName->setGeometry(twRect(120, 390, 3480, 315));
     lblLabel->setBuddy(txtFileName);
-    txtFileName->setAccessibleName(withoutAmpersand(lblLabel->text()));
+    txtFileName->setAccessibleName(Caption_Plain(lblLabel->text()));
 
     lstFiles = new QListWidget(this);
     lstFiles->setGeometry(twRect(120, 810, 3480, 2580));
@@ -53,7 +49,7 @@ frmOptionHandler::frmOptionHandler(Role role, const OptionSheet& values, QWidget
     cmdButton[0]->setEnabled(false);
     cmdButton[1]->setEnabled(false);
     for (QPushButton* b : cmdButton)
-        b->setAccessibleName(withoutAmpersand(b->text()));
+        b->setAccessibleName(Caption_Plain(b->text()));
 
     connect(lstFiles, &QListWidget::itemSelectionChanged, this, [this] { lstFiles_Click(); });
     connect(txtFileName, &QLineEdit::textChanged, this, [this] { txtFileName_Change(); });

@@ -16,8 +16,6 @@ namespace {
 const QColor kDarkBlue(0, 0, 128);
 const QColor kMarkColour(255, 255, 128);
 
-QString withoutAmpersand(const QString& caption) { return QString(caption).remove(QLatin1Char('&')); }
-
 QFont arial(double points, bool bold)
 {
     QFont f(QStringLiteral("Arial"));
@@ -154,11 +152,11 @@ bool frmResult::GUI_Initialize()
     fraTendency->setTitle(LangText(755));
     for (int i = 0; i < 3; ++i) {
         lblCaption[i]->setText(LangText(752 + i));
-        lblValue[i]->setAccessibleName(withoutAmpersand(LangText(752 + i)));
+        lblValue[i]->setAccessibleName(Caption_Plain(LangText(752 + i)));
     }
     picTendency->setAccessibleName(LangText(755));
     cmdClose->setText(LangText(756));
-    cmdClose->setAccessibleName(withoutAmpersand(LangText(756)));
+    cmdClose->setAccessibleName(Caption_Plain(LangText(756)));
 
     if (Tag.isEmpty()) {
         GUI_PrintResults();

@@ -1,4 +1,5 @@
 #include "study/frm_study_main.h"
+#include "frame/forms.h"
 
 #include "frame/gauge_strip.h"
 #include "frame/program.h"
@@ -66,11 +67,6 @@ QColor statusColour(int msgColor)
     default:
         return Qt::white;
     }
-}
-
-QString withoutAmpersand(const QString& caption)
-{
-    return QString(caption).remove(QLatin1Char('&'));
 }
 
 QLabel* plainLabel(QWidget* parent, const QString& name)
@@ -260,15 +256,15 @@ void frmStudyMain::Card_Build()
     imgRepeat->setObjectName(QStringLiteral("imgRepeat"));
     imgRepeat->setGeometry(twRect(CardWidth - 600, 90, 480, 480));
     imgRepeat->setPicture(QStringLiteral("study_repeat.svg"));
-    imgRepeat->setAccessibleName(withoutAmpersand(LangText(117)));
-    imgRepeat->setToolTip(withoutAmpersand(LangText(117)));
+    imgRepeat->setAccessibleName(Caption_Plain(LangText(117)));
+    imgRepeat->setToolTip(Caption_Plain(LangText(117)));
     imgRepeat->hide();
 
     imgComments = new StudyPicture(picCard);
     imgComments->setObjectName(QStringLiteral("imgComments"));
     imgComments->setGeometry(twRect(CardInner, 3960, 480, 480));
     imgComments->setPicture(QStringLiteral("study_comments.svg"));
-    imgComments->setAccessibleName(withoutAmpersand(LangText(250)));
+    imgComments->setAccessibleName(Caption_Plain(LangText(250)));
     imgComments->hide();
 
     txtComments = new QPlainTextEdit(picCard);
@@ -276,7 +272,7 @@ void frmStudyMain::Card_Build()
     txtComments->setGeometry(twRect(CardInner + 600, 3900, innerWidth - 600, 1440));
     txtComments->setReadOnly(true);
     txtComments->setFocusPolicy(Qt::NoFocus);
-    txtComments->setAccessibleName(withoutAmpersand(LangText(250)));
+    txtComments->setAccessibleName(Caption_Plain(LangText(250)));
     txtComments->hide();
 }
 

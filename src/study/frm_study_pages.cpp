@@ -74,11 +74,6 @@ private:
 
 constexpr int HelpLineGap = 60;
 
-QString withoutAmpersand(const QString& caption)
-{
-    return QString(caption).remove(QLatin1Char('&'));
-}
-
 // The main window is disabled and LibraryPurpose is Test while a run is on; both are undone
 // however the run ends.
 class RunScope {
@@ -388,10 +383,10 @@ void StudyPages::Texts_Load()
             l->setText(text);
         // Lists, selectors and sliders are named after their group or option, and so are
         // the inner parts of a list or selector (viewport, scroll bars, drop-down list).
-        widget->setAccessibleName(withoutAmpersand(text));
+        widget->setAccessibleName(Caption_Plain(text));
         if (qobject_cast<QAbstractItemView*>(widget) || qobject_cast<QComboBox*>(widget))
             for (QWidget* part : widget->findChildren<QWidget*>())
-                part->setAccessibleName(withoutAmpersand(text));
+                part->setAccessibleName(Caption_Plain(text));
     }
     HelpLines_Place();
     Settings_ShowSelectedUnit();

@@ -19,11 +19,6 @@ namespace {
 // Past this many characters the status box is emptied, so long runs stay responsive.
 constexpr int kStatusLimit = 24000;
 
-QString withoutAmpersand(const QString& caption)
-{
-    return QString(caption).remove(QLatin1Char('&'));
-}
-
 // The hourglass for the length of the batch, also when a report ends it early.
 class WaitCursor {
 public:
@@ -75,7 +70,7 @@ FRMConvert::FRMConvert(QWidget* parent) : QDialog(parent)
     txtStatus->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     txtStatus->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     txtStatus->setGeometry(twRect(120, 300, 6720, 2040));
-    txtStatus->setAccessibleName(withoutAmpersand(LangText(453)));
+    txtStatus->setAccessibleName(Caption_Plain(LangText(453)));
 
     prgStatus = new QProgressBar(fraStatus);
     prgStatus->setTextVisible(false);
@@ -90,7 +85,7 @@ FRMConvert::FRMConvert(QWidget* parent) : QDialog(parent)
 
     for (int i = 0; i < 2; ++i) {
         cmdAction[i] = new QPushButton(LangText(455 + i), this);
-        cmdAction[i]->setAccessibleName(withoutAmpersand(cmdAction[i]->text()));
+        cmdAction[i]->setAccessibleName(Caption_Plain(cmdAction[i]->text()));
         connect(cmdAction[i], &QPushButton::clicked, this, [this, i] { cmdAction_Click(i); });
     }
     cmdAction[0]->setGeometry(twRect(4080, 4800, 1440, 420));
@@ -137,7 +132,7 @@ void FRMConvert::cmdAction_Click(int index)
         batch.run();
     }
     cmdAction[0]->setText(LangText(460));
-    cmdAction[0]->setAccessibleName(withoutAmpersand(cmdAction[0]->text()));
+    cmdAction[0]->setAccessibleName(Caption_Plain(cmdAction[0]->text()));
     setState(State::Done);
 }
 

@@ -29,7 +29,6 @@ const QString SavedPasswordPlaceholder = QStringLiteral("********");
 // Characters a user name cannot hold; refused when typed into the name box.
 constexpr QStringView RefusedNameKeys = u"\"*/:<>?\\|";
 
-QString plainCaption(const QString& text) { return QString(text).remove(QLatin1Char('&')); }
 } // namespace
 
 FRMLogin::FRMLogin(LoginHost* host, QWidget* parent) : QDialog(parent), host_(host)
@@ -132,11 +131,11 @@ void FRMLogin::Form_Load()
     lblLabels[2]->setText(LangText(34));
     cmdOK->setText(LangText(0));
     cmdClose->setText(LangText(7));
-    cmbUser->setAccessibleName(plainCaption(LangText(31)));
-    txtPassword->setAccessibleName(plainCaption(LangText(32)));
-    chkPassword->setAccessibleName(plainCaption(LangText(33)));
-    cmdOK->setAccessibleName(plainCaption(LangText(0)));
-    cmdClose->setAccessibleName(plainCaption(LangText(7)));
+    cmbUser->setAccessibleName(Caption_Plain(LangText(31)));
+    txtPassword->setAccessibleName(Caption_Plain(LangText(32)));
+    chkPassword->setAccessibleName(Caption_Plain(LangText(33)));
+    cmdOK->setAccessibleName(Caption_Plain(LangText(0)));
+    cmdClose->setAccessibleName(Caption_Plain(LangText(7)));
 
     host_->Login_Prepare();
 }

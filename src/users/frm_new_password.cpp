@@ -11,7 +11,6 @@
 #include <QPushButton>
 
 namespace {
-QString plainCaption(const QString& text) { return QString(text).remove(QLatin1Char('&')); }
 
 constexpr int DialogWidth = 5400;
 constexpr int ButtonTop = 1920;
@@ -63,7 +62,7 @@ frmNewPassword::frmNewPassword(const QString& tag, QWidget* parent) : QDialog(pa
     setFixedSize(twSize(DialogWidth, height));
     for (int i = 0; i < 2; ++i) {
         txtPassword[i]->setAccessibleName(Label[i]->text());
-        cmdButton[i]->setAccessibleName(plainCaption(cmdButton[i]->text()));
+        cmdButton[i]->setAccessibleName(Caption_Plain(cmdButton[i]->text()));
         connect(cmdButton[i], &QPushButton::clicked, this, [this, i] { cmdButton_Click(i); });
     }
     txtPassword[0]->setFocus();
@@ -77,9 +76,9 @@ void frmNewPassword::setConfirmationTexts(const QString& caption, const QString&
     Label[0]->setText(label);
     txtPassword[0]->setAccessibleName(label);
     cmdButton[0]->setText(apply);
-    cmdButton[0]->setAccessibleName(plainCaption(apply));
+    cmdButton[0]->setAccessibleName(Caption_Plain(apply));
     cmdButton[1]->setText(cancel);
-    cmdButton[1]->setAccessibleName(plainCaption(cancel));
+    cmdButton[1]->setAccessibleName(Caption_Plain(cancel));
 }
 
 void frmNewPassword::cmdButton_Click(int index)
