@@ -2,6 +2,8 @@
 // unit raw; and loading the tree of a user with 500 folders.
 #include "bench_timing.h"
 #include "frame/program.h"
+#include "main/main_state.h"
+#include "support/scripted_interaction.h"
 #include "library/library_ops.h"
 
 #include <QApplication>
@@ -16,9 +18,10 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     QTemporaryDir dir;
     Program p(dir.path(), dir.filePath("settings.ini"), std::make_unique<ScriptedInteraction>());
+    MainState_Install(p);
     p.UserTable = {UserRecord::newUser(QStringLiteral("Anna"))};
     p.CurrentUser = 1;
-    const QString folder = p.UsersDir + QStringLiteral("/Anna/Units");
+    const QString folder = p.UsersDir() + QStringLiteral("/Anna/Units");
     QDir().mkpath(folder);
     const QByteArray body =
         "\"v1.00\"\r\n\"i0;01.12.2026;40;00.00.0000\"\r\n\"i1;A unit\"\r\n\"i2;\"\r\n" +
@@ -45,7 +48,7 @@ int main(int argc, char* argv[])
     std::printf("library_list_ratio: %.2f\n", listed / raw);
 
     for (int i = 0; i < 500; ++i)
-        QDir().mkpath(p.UsersDir + QStringLiteral("/Anna/F%1/G%2").arg(i / 20).arg(i));
+        QDir().mkpath(p.UsersDir() + QStringLiteral("/Anna/F%1/G%2").arg(i / 20).arg(i));
     LibraryState state;
     const double tree = BestOf(rounds, [&] { FileStructure_Load(state); });
     std::printf("library_tree_500_ms: %.1f\n", tree / 1e6);

@@ -1,11 +1,16 @@
 // Preparing a run over a unit of 100,000 entries in each of the three orders, against
 // loading the same unit from its file: the draws must stay close to linear.
 #include "bench_timing.h"
-#include "frame/interaction.h"
 #include "frame/program.h"
+#include "main/main_state.h"
+#include "support/scripted_interaction.h"
 #include "study/run_preparation.h"
-#include "units/editor_list_model.h"
+#include "editor/editor_list_model.h"
+#include "study/study_pages.h"
 #include "units/unit_file.h"
+#include "frame/clock.h"
+#include "study/study_state.h"
+#include "editor/editor_unit.h"
 
 #include <QCoreApplication>
 #include <QTemporaryDir>
@@ -19,12 +24,12 @@ int main(int argc, char* argv[])
     QTemporaryDir dir;
     Program program(dir.path(), dir.filePath("settings.ini"),
                     std::make_unique<ScriptedInteraction>());
-    program.libraryPurpose = LibraryPurpose::Learn;
+    MainState_Install(program);
     program.random().seed(1);
 
     // 50,000 main entries with one sub entry each: 100,000 entries.
     constexpr int mains = 50'000;
-    EntryList& entries = program.entries;
+    EntryList& entries = studyState().entries;
     entries.items.resize(mains);
     for (int k = 0; k < mains; ++k) {
         MainVoc& m = entries.items[k];
@@ -33,19 +38,19 @@ int main(int argc, char* argv[])
         m.Native = QStringLiteral("Wort, Begriff ") + n;
         m.SubItems = {{m.Foreign + QStringLiteral(" (sub)"), m.Native, {}, {}}};
     }
-    program.editorList->fillFromEntries(entries);
-    program.editor.props = {QStringLiteral("Benchmark"), {}, QStringLiteral("01.01.2026"),
+    editorList().fillFromEntries(entries);
+    editorUnit().props = {QStringLiteral("Benchmark"), {}, QStringLiteral("01.01.2026"),
                             QStringLiteral("00.00.0000")};
     const QString unit = dir.filePath("bench.lxu");
-    if (!Files_SaveUnit(unit, false, 1))
+    if (!Files_SaveUnit(unit, false, OverWriteTendDataMode::Keep))
         return 1;
 
     constexpr int rounds = 5;
     bool loaded = true;
     const double load = BestOf(
-        rounds, [&] { loaded = loaded && Files_LoadUnitToArray(unit) == UnitLoadResult::Loaded; });
+        rounds, [&] { loaded = loaded && Study_LoadUnit(unit) == UnitLoadResult::Loaded; });
 
-    StudySettings& s = program.studySettings;
+    StudySettings& s = studyState().studySettings;
     qsizetype asked = 0;
     const auto prepare = [&](int wordOrder, bool groups) {
         s.WordOrder = wordOrder;

@@ -1,11 +1,15 @@
 // Reading and writing a large unit against reading (decoding, splitting into lines) and
 // writing (joining, encoding) the same bytes raw.
 #include "bench_timing.h"
-#include "frame/interaction.h"
 #include "frame/program.h"
+#include "main/main_state.h"
+#include "support/scripted_interaction.h"
 #include "frame/text_file.h"
-#include "units/editor_list_model.h"
+#include "editor/editor_list_model.h"
+#include "study/study_pages.h"
 #include "units/unit_file.h"
+#include "study/study_state.h"
+#include "editor/editor_unit.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -19,10 +23,10 @@ int main(int argc, char* argv[]) {
     QTemporaryDir dir;
     Program program(dir.path(), dir.filePath("settings.ini"),
                     std::make_unique<ScriptedInteraction>());
-    program.libraryPurpose = LibraryPurpose::Learn;
+    MainState_Install(program);
 
     constexpr int mains = 100'000;
-    EntryList& entries = program.entries;
+    EntryList& entries = studyState().entries;
     entries.items.resize(mains);
     for (int k = 0; k < mains; ++k) {
         MainVoc& m = entries.items[k];
@@ -35,12 +39,12 @@ int main(int argc, char* argv[]) {
                       {QStringLiteral("sub two ") + n, QStringLiteral("Unterwort zwei"),
                        QStringLiteral("soob"), QStringLiteral("note")}};
     }
-    program.editorList->fillFromEntries(entries);
-    program.editor.props = {QStringLiteral("Benchmark"), QStringLiteral("Line one\nLine two"),
+    editorList().fillFromEntries(entries);
+    editorUnit().props = {QStringLiteral("Benchmark"), QStringLiteral("Line one\nLine two"),
                             QStringLiteral("01.01.2026"), QStringLiteral("00.00.0000")};
     const QString unit = dir.filePath("bench.lxu");
     const QString raw = dir.filePath("raw.lxu");
-    if (!Files_SaveUnit(unit, false, 1))
+    if (!Files_SaveUnit(unit, false, OverWriteTendDataMode::Keep))
         return 1;
 
     constexpr int rounds = 5;
@@ -52,11 +56,11 @@ int main(int argc, char* argv[]) {
     });
     bool loaded = true;
     const double unitRead = BestOf(
-        rounds, [&] { loaded = loaded && Files_LoadUnitToArray(unit) == UnitLoadResult::Loaded; });
+        rounds, [&] { loaded = loaded && Study_LoadUnit(unit) == UnitLoadResult::Loaded; });
     const double rawWrite = BestOf(rounds, [&] { TextFile::writeLines(raw, lines); });
-    program.editorList->fillFromEntries(entries);
+    editorList().fillFromEntries(entries);
     bool saved = true;
-    const double unitWrite = BestOf(rounds, [&] { saved = saved && Files_SaveUnit(unit, false, 1); });
+    const double unitWrite = BestOf(rounds, [&] { saved = saved && Files_SaveUnit(unit, false, OverWriteTendDataMode::Keep); });
 
     std::printf("unit_lines: %lld\n", static_cast<long long>(lines.size()));
     std::printf("unit_read_ms: %.1f\n", unitRead / 1e6);

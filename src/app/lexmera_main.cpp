@@ -1,4 +1,4 @@
-#include "frame/frm_intro.h"
+#include "main/frm_intro.h"
 #include "frame/program.h"
 
 #include <QApplication>

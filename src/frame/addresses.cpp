@@ -1,4 +1,5 @@
 #include "frame/addresses.h"
+#include "frame/settings_store.h"
 
 #include "frame/program.h"
 

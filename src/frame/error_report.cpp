@@ -1,4 +1,7 @@
 #include "frame/error_report.h"
+#include "frame/registered.h"
+#include "frame/interaction.h"
+#include "frame/clock.h"
 
 #include "frame/file_utils.h"
 #include "frame/program.h"
@@ -21,8 +24,8 @@ QString ErrorReport_BuildEntry(const QString& message, const QString& procedure,
         message,
         LangText(476) + QLatin1Char(' ') + procedure,
         LangText(477) + QLatin1Char(' ') + details,
-        LangText(478) + QLatin1Char(' ') + p.ProgramVersion,
-        LangText(479) + QLatin1Char(' ') + p.UnitFormatVersion,
+        LangText(478) + QLatin1Char(' ') + p.ProgramVersion(),
+        LangText(479) + QLatin1Char(' ') + p.UnitFormatVersion(),
         LangText(480) + QLatin1Char(' ') + System_GetLocaleInfo_LanguageName(),
     };
     return lines.join(QLatin1Char('\n'));
@@ -41,9 +44,17 @@ void ErrorReport(const QString& message, const QString& procedure, const QString
 {
     Program& p = prog();
     const QString entry = ErrorReport_BuildEntry(message, procedure, details, p.clock().now());
-    if (Dir_Exists(p.ErrorFilesDir))
-        TextFile::appendText(p.ErrorFilesDir + QLatin1Char('/') + p.errorLogName,
+    if (Dir_Exists(p.ErrorFilesDir()))
+        TextFile::appendText(p.ErrorFilesDir() + QLatin1Char('/') + p.errorLogName(),
                              ErrorReport_Record(entry));
     if (p.ui().errorDialog(entry, fatal) == ErrorAnswer::Quit || fatal)
         p.ui().endProgram(1);
+}
+
+void Interface_ReportMissing(const char* name)
+{
+    Q_ASSERT_X(false, "Interface_Require", name);
+    ErrorReport(QStringLiteral("A part of the program was not connected."),
+                QStringLiteral("Interface_Require"),
+                QStringLiteral("Missing: ") + QString::fromLatin1(name), false);
 }

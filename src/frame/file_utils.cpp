@@ -1,4 +1,5 @@
 #include "frame/file_utils.h"
+#include "frame/interaction.h"
 
 #include "frame/error_report.h"
 #include "frame/program.h"
@@ -159,7 +160,7 @@ QString Path_GetFileName(const QString& path)
 
 QString Path_GetUserRelative(const QString& path)
 {
-    const QString users = prog().UsersDir;
+    const QString users = prog().UsersDir();
     const QString p = QDir::fromNativeSeparators(path);
     if (p.size() <= users.size() || !p.startsWith(users, Qt::CaseInsensitive))
         return {};

@@ -1,31 +1,21 @@
 #include "frame/forms.h"
 
+#include "frame/interaction.h"
 #include "frame/program.h"
 
-#include <QApplication>
 #include <QScreen>
-#include <QWidget>
 
-QWidget* Form_Find(const QString& name)
+void ToolWindows_CloseAll()
 {
     for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->objectName().compare(name, Qt::CaseInsensitive) == 0)
-            return w;
-    return nullptr;
+        if (w->windowType() == Qt::Tool && w->isVisible())
+            w->close();
 }
 
-bool Form_IsLoaded(const QString& name) { return Form_Find(name) != nullptr; }
-
-void Form_Close(const QString& name)
+void System_ShellOpen(const QString& target, QWidget* minimise)
 {
-    if (QWidget* w = Form_Find(name))
-        w->close();
-}
-
-void System_ShellOpen(const QString& target)
-{
-    if (QWidget* main = Form_Find(QStringLiteral("FRMMain")))
-        main->showMinimized();
+    if (minimise)
+        minimise->showMinimized();
     prog().ui().shellOpen(target);
 }
 

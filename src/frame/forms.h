@@ -1,16 +1,25 @@
 #pragma once
 // Helpers over the program's open windows.
 
+#include <QApplication>
 #include <QString>
+#include <QWidget>
 
-class QWidget;
-
-// True when a top-level window of that object name (ignoring case) is open.
-bool Form_IsLoaded(const QString& name);
-QWidget* Form_Find(const QString& name);
-void Form_Close(const QString& name);
-// Hands a web address or a document to the desktop; the main window minimises first.
-void System_ShellOpen(const QString& target);
+// The open top-level window of a class, or none.
+template <typename Window>
+Window* Window_Find()
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* found = qobject_cast<Window*>(w))
+            return found;
+    return nullptr;
+}
+// Closes the program's tool windows (the special characters, the search): an error
+// dialog must not stand behind them.
+void ToolWindows_CloseAll();
+// Hands a web address or a document to the desktop; `minimise` (the main window) goes
+// to the task bar first.
+void System_ShellOpen(const QString& target, QWidget* minimise = nullptr);
 // A caption without its accelerator marks, as a screen reader should speak it.
 QString Caption_Plain(const QString& caption);
 // Centres a window on the screen it is on.

@@ -42,8 +42,7 @@ frmError::frmError(const QString& entry, bool fatal, QWidget* parent) : QDialog(
 {
     setObjectName(QStringLiteral("frmError"));
     // A report may arrive while the special-character or search window is open.
-    Form_Close(QStringLiteral("FRMKeys"));
-    Form_Close(QStringLiteral("frmSearch"));
+    ToolWindows_CloseAll();
     setWindowTitle(QStringLiteral("Error Message"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setFixedSize(twSize(7200, 5400));

@@ -1,7 +1,9 @@
 #include "frame/program.h"
 
+#include "frame/clock.h"
 #include "frame/instance_lock.h"
-#include "units/editor_list_model.h"
+#include "frame/interaction.h"
+#include "frame/settings_store.h"
 
 #include <QDir>
 #include <QFontDatabase>
@@ -18,18 +20,20 @@ Program::Program(const QString& programDir, const QString& settingsFile,
                  std::unique_ptr<Interaction> interaction)
     : interaction_(std::move(interaction)),
       settings_(std::make_unique<SettingsStore>(settingsFile)),
+      clock_(std::make_unique<Clock>()),
+      random_(std::make_unique<RandomSource>()),
       previous_(g_current)
 {
     initResources();
-    ProgramDir = QDir::cleanPath(QDir(programDir).absolutePath());
     DefaultFont = QFont(QStringLiteral("Arial"), 10);
-    buildProgramValues();
-    editorList = std::make_unique<EditorListModel>();
+    setProgramDir(programDir);
     g_current = this;
 }
 
 Program::~Program()
 {
+    // The records may still reach the program while they go.
+    records_.reset();
     if (g_current == this)
         g_current = previous_;
 }
@@ -50,17 +54,32 @@ void Program::setInteraction(std::unique_ptr<Interaction> interaction)
     interaction_ = std::move(interaction);
 }
 
+void Program::setRecords(std::unique_ptr<ProgramRecords> records) { records_ = std::move(records); }
+
+void Program::setProgramDir(const QString& programDir)
+{
+    programDir_ = QDir::cleanPath(QDir(programDir).absolutePath());
+    buildProgramValues();
+}
+
 void Program::buildProgramValues()
 {
     // Major, ".", minor and revision without leading zeros: 1.0.3 gives "1.03".
-    ProgramVersion = QStringLiteral("%1.%2%3")
-                         .arg(LEXMERA_VERSION_MAJOR)
-                         .arg(LEXMERA_VERSION_MINOR)
-                         .arg(LEXMERA_VERSION_PATCH);
-    ProgramTitle = QStringLiteral("Corvane's Lexmera ") + ProgramVersion;
-    UsersDir = ProgramDir + QStringLiteral("/Users");
-    ErrorFilesDir = ProgramDir + QStringLiteral("/error-files");
-    HandOverFile = ProgramDir + QStringLiteral("/params.txt");
+    programVersion_ = QStringLiteral("%1.%2%3")
+                          .arg(LEXMERA_VERSION_MAJOR)
+                          .arg(LEXMERA_VERSION_MINOR)
+                          .arg(LEXMERA_VERSION_PATCH);
+    programTitle_ = QStringLiteral("Corvane's Lexmera ") + programVersion_;
+    usersDir_ = programDir_ + QStringLiteral("/Users");
+    errorFilesDir_ = programDir_ + QStringLiteral("/error-files");
+    handOverFile_ = programDir_ + QStringLiteral("/params.txt");
+}
+
+UserRecord* Program::currentUser()
+{
+    if (CurrentUser < 1 || CurrentUser > userCount())
+        return nullptr;
+    return &user(CurrentUser);
 }
 
 void Program::collectInstalledFonts()
@@ -81,6 +100,6 @@ QString LangText(int number) { return prog().lang().text(number); }
 
 void Status_OutPut(const QString& text)
 {
-    if (Program* p = Program::current(); p && p->statusOutput)
-        p->statusOutput(text);
+    if (Program* p = Program::current(); p && p->statusLine())
+        p->statusLine()->showStatus(text);
 }

@@ -1,33 +1,35 @@
 #pragma once
-// The program-wide state of one running program. main() creates one Program; code
-// reaches it through prog(). Tests create a fresh one on a temporary folder each.
+// The program-wide values of one running program: paths, settings, the user table and
+// the current user, the language table, clock, random source and interaction. main()
+// creates one Program; code reaches it through prog(). Tests create a fresh one on a
+// temporary folder each. Each program keeps its own records in a ProgramRecords object.
 
-#include "frame/clock.h"
-#include "frame/interaction.h"
-#include "frame/settings_store.h"
 #include "lang/lang_text.h"
-#include "study/study_types.h"
-#include "study/tendency_log.h"
-#include "units/unit_types.h"
 #include "users/user_record.h"
 
 #include <QFont>
 #include <QList>
 #include <QString>
-#include <QStringList>
-#include <functional>
 #include <memory>
 
-class EditorListModel;
+class Clock;
+class Interaction;
 class InstanceLock;
-class QWidget;
-struct StudyRun;
+class RandomSource;
+class SettingsStore;
 
-struct HandOver {
-    QString userName;
-    QString passwordDigest;
-    QStringList learnList{QString()};
-    QStringList testList{QString()};
+// The records one program adds to the frame's values (the main program's MainState, the
+// assistant's AssistantState).
+class ProgramRecords {
+public:
+    virtual ~ProgramRecords() = default;
+};
+
+// Where Status_OutPut writes: the main window's status line while it exists.
+class StatusLine {
+public:
+    virtual ~StatusLine() = default;
+    virtual void showStatus(const QString& text) = 0;
 };
 
 class Program {
@@ -47,89 +49,75 @@ public:
 
     Interaction& ui() { return *interaction_; }
     SettingsStore& settings() { return *settings_; }
-    Clock& clock() { return clock_; }
-    RandomSource& random() { return random_; }
+    Clock& clock() { return *clock_; }
+    RandomSource& random() { return *random_; }
     LangTable& lang() { return lang_; }
     void setInteraction(std::unique_ptr<Interaction> interaction);
 
-    // Program-wide values
-    QString ProgramVersion;
-    QString ProgramTitle;
-    QString UnitFormatVersion = QStringLiteral("1.00");
-    QString TendencyFormatVersion = QStringLiteral("1.00");
-    QString ProgramDir; // absolute, '/' separated, no trailing separator
-    QString UsersDir;
-    QString ErrorFilesDir;
-    QString HandOverFile;
+    // The program's own records; set once at start-up.
+    ProgramRecords* records() const { return records_.get(); }
+    void setRecords(std::unique_ptr<ProgramRecords> records);
+
+    // The status line Status_OutPut writes to; none while no main window is open.
+    StatusLine* statusLine() const { return statusLine_; }
+    void setStatusLine(StatusLine* line) { statusLine_ = line; }
+
+    // Fixed values, and the folders derived from ProgramDir.
+    const QString& ProgramVersion() const { return programVersion_; }
+    const QString& ProgramTitle() const { return programTitle_; }
+    static QString UnitFormatVersion() { return QStringLiteral("1.00"); }
+    static QString TendencyFormatVersion() { return QStringLiteral("1.00"); }
+    const QString& ProgramDir() const { return programDir_; } // absolute, '/', no trailing one
+    const QString& UsersDir() const { return usersDir_; }
+    const QString& ErrorFilesDir() const { return errorFilesDir_; }
+    const QString& HandOverFile() const { return handOverFile_; }
+    static QString errorLogName() { return QStringLiteral("errors.txt"); }
+    // Moves the program to another folder (portable installs, tests).
+    void setProgramDir(const QString& programDir);
+
+    // Values read from the settings store at start-up.
     QString LangPackPath = QStringLiteral("none.lng");
     int TimeFormatID = -1;
     int LastUser = 0;
-    int CurrentUser = 0;
     QString InstalledFonts;
     QFont DefaultFont;
-    QString ExcelPath;
-    HandOver handOver;
-
-    // The unit being edited or run: its entries, the editor's unit and the study records.
-    EntryList entries;
-    EditorUnit editor;
-    LibraryPurpose libraryPurpose = LibraryPurpose::None;
-    // Whether the library's properties panel is open: kept from one opening of the
-    // library to the next, closed at every login.
-    bool LibraryDetailsOpen = false;
-    StudySettings studySettings;
-    TestUnitListType TestUnitList;
-    StudyUnitEntry LearnUnit;
-    TendencyLog tends; // the logged-in user's, loaded at login
-    int convertedFiles = 0; // raised by every converted old unit
-    // The editor's main list: the master copy of the main entries' texts while editing.
-    std::unique_ptr<EditorListModel> editorList;
-    // Set while a page takes the values of an option sheet or the defaults, so that its
-    // controls' change handlers leave the sheet selector alone.
-    bool OptionsSheetsDoNotChange = false;
-    // Accent composition: the modifiers of the last key-down (0 to 7) or an armed diacritic (10 to 18).
-    int ComposeState = 0;
+    QString ExcelPath; // the spreadsheet program
 
     // Accounts, numbered from 1 as in the settings store.
     QList<UserRecord> UserTable;
+    int CurrentUser = 0;
     int userCount() const { return int(UserTable.size()); }
     UserRecord& user(int number) { return UserTable[number - 1]; }
+    // The logged-in user, or none.
+    UserRecord* currentUser();
 
-    // Sets ProgramVersion, ProgramTitle and the folder values from ProgramDir.
-    void buildProgramValues();
+    // Accent composition: the modifiers of the last key-down (0 to 7) or an armed
+    // diacritic (10 to 18). One per program, whichever field has the keyboard.
+    int ComposeState = 0;
+    // Raised by every converted old unit.
+    int convertedFiles = 0;
+
     void collectInstalledFonts();
-    QString errorLogName = QStringLiteral("errors.txt");
 
     // Held while this program runs, so a second start can tell.
     std::unique_ptr<InstanceLock> instanceLock;
-    // Start-up calls into parts that later modules provide.
-    std::function<void()> readHandOver;
-    // Removes a unit's success records (key relative to UsersDir, '/' separated).
-    std::function<void(const QString& unitKey)> tendsDeleteUnit;
-    // The study window for the unit in `entries` with `studySettings`: a test run when
-    // `test`, else a learn run. Returns when the window has closed.
-    std::function<void(bool test, QWidget* parent)> studyWindowShow;
-    // The unit library dialog with a purpose (the study pages use Test and Learn); it sets
-    // and resets LibraryPurpose itself. Returns when the dialog has closed.
-    std::function<void(LibraryPurpose purpose, QWidget* parent)> libraryOpen;
-    // The task list of the assistant's hand-over, from either study page's Tasks button.
-    std::function<void(QWidget* parent)> tasksShow;
-    // The result view after a test run; true when it loaded the next unit of the test
-    // list and the study window is to start that unit's run.
-    std::function<bool(const StudyRun& run, QWidget* parent)> testResultShow;
-    // The main window's status line, while it exists.
-    std::function<void(const QString&)> statusOutput;
-    // The result view in its overview role for a unit (key relative to UsersDir).
-    std::function<void(const QString& unitKey)> showTrendOverview;
-    // Shows the editor's unit name in the status line again.
-    std::function<void()> showEditorFileName;
 
 private:
+    void buildProgramValues();
+
     std::unique_ptr<Interaction> interaction_;
     std::unique_ptr<SettingsStore> settings_;
-    Clock clock_;
-    RandomSource random_;
+    std::unique_ptr<Clock> clock_;
+    std::unique_ptr<RandomSource> random_;
+    std::unique_ptr<ProgramRecords> records_;
     LangTable lang_;
+    StatusLine* statusLine_ = nullptr;
+    QString programVersion_;
+    QString programTitle_;
+    QString programDir_;
+    QString usersDir_;
+    QString errorFilesDir_;
+    QString handOverFile_;
     Program* previous_ = nullptr;
 };
 

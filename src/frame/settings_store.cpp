@@ -132,7 +132,7 @@ void Settings_SaveAll(Program& p)
     SettingsStore& s = p.settings();
     const QString users = QStringLiteral("Users");
     s.SaveSetting(QStringLiteral("Settings"), QStringLiteral("LastUser"), p.LastUser);
-    s.SaveSetting(QStringLiteral("VersionInfo"), QStringLiteral("FileData"), p.UnitFormatVersion);
+    s.SaveSetting(QStringLiteral("VersionInfo"), QStringLiteral("FileData"), p.UnitFormatVersion());
     s.SaveSetting(QStringLiteral("Settings"), QStringLiteral("LangPack"), p.LangPackPath);
     s.SaveSetting(QStringLiteral("Settings"), QStringLiteral("TimeFormatID"), p.TimeFormatID);
     s.SaveSetting(QStringLiteral("System"), QStringLiteral("appExcel.Path"), p.ExcelPath);

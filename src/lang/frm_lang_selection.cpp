@@ -1,4 +1,5 @@
 #include "lang/frm_lang_selection.h"
+#include "frame/interaction.h"
 
 #include "frame/addresses.h"
 #include "frame/forms.h"
@@ -141,7 +142,11 @@ void frmLangSelection::cmbDateFormat_Click()
     txtDateFormat->setPlainText(TimeFormat_ShowPreview(cmbDateFormat->currentIndex()));
 }
 
-void frmLangSelection::lblLink_Click() { System_ShellOpen(Address_LangPackPage()); }
+void frmLangSelection::lblLink_Click()
+{
+    // From the Settings page the main window behind goes to the task bar.
+    System_ShellOpen(Address_LangPackPage(), parentWidget() ? parentWidget()->window() : nullptr);
+}
 
 void frmLangSelection::cmdAction_Click()
 {
@@ -152,7 +157,7 @@ void frmLangSelection::cmdAction_Click()
         return;
     }
     const PackRecord& pack = packs_[i];
-    if (pack.Compatibility != p.ProgramVersion) {
+    if (pack.Compatibility != p.ProgramVersion()) {
         p.ui().message(LangSelection_IncompatibleMessage(pack.Compatibility), MsgIcon::Information,
                        MsgButtons::Ok);
         return;

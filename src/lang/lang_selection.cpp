@@ -1,4 +1,5 @@
 #include "lang/lang_selection.h"
+#include "frame/settings_store.h"
 
 #include "frame/addresses.h"
 #include "frame/file_utils.h"
@@ -62,16 +63,15 @@ QList<PackRecord> LanguagePacks_LoadList(int* storedTimeFormat)
     for (int pass = 0; pass < 2; ++pass) {
         *storedTimeFormat =
             p.settings().GetSettingInt(QStringLiteral("Settings"), QStringLiteral("TimeFormatID"), -1);
-        p.buildProgramValues();
         QList<PackRecord> packs;
-        for (const QString& path : LanguagePacks_Find(p.ProgramDir)) {
+        for (const QString& path : LanguagePacks_Find(p.ProgramDir())) {
             packs.append(LanguagePack_Add(path));
             QCoreApplication::processEvents();
         }
         if (!packs.isEmpty() || pass == 1)
             return packs;
-        System_CopyFileFromRes(QStringLiteral("LP_ENGLISH"), p.ProgramDir + QStringLiteral("/english.lng"));
-        System_CopyFileFromRes(QStringLiteral("LP_GERMAN"), p.ProgramDir + QStringLiteral("/german.lng"));
+        System_CopyFileFromRes(QStringLiteral("LP_ENGLISH"), p.ProgramDir() + QStringLiteral("/english.lng"));
+        System_CopyFileFromRes(QStringLiteral("LP_GERMAN"), p.ProgramDir() + QStringLiteral("/german.lng"));
     }
     return {};
 }
@@ -115,7 +115,7 @@ QString LangSelection_NoLanguageMessage()
 
 QString LangSelection_IncompatibleMessage(const QString& packCompatibility)
 {
-    const QString version = prog().ProgramVersion;
+    const QString version = prog().ProgramVersion();
     const QString mail = Address_SupportMail();
     return QStringLiteral("The selected language pack is compatible to Lexmera version %1.\n"
                           "You are using Lexmera %2. Please update your language packs via "

@@ -106,5 +106,5 @@ void LanguagePack_Load()
 bool LangPack_IsGermanChosen(const Program& p)
 {
     const QString chosen = QDir::fromNativeSeparators(p.LangPackPath).toLower();
-    return chosen == (p.ProgramDir + QStringLiteral("/german.lng")).toLower();
+    return chosen == (p.ProgramDir() + QStringLiteral("/german.lng")).toLower();
 }

@@ -1,8 +1,12 @@
 #include "library/frm_file_handler.h"
+#include "study/study_state.h"
 
 #include "frame/forms.h"
 #include "frame/program.h"
 #include "frame/twips.h"
+#include "editor/editor_unit.h"
+#include "frame/interaction.h"
+#include "study/study_pages.h"
 #include "units/unit_file.h"
 
 #include <QAction>
@@ -104,12 +108,12 @@ public:
 
 } // namespace
 
-frmFileHandler::frmFileHandler(QWidget* parent) : QDialog(parent)
+frmFileHandler::frmFileHandler(LibraryPurpose purpose, QWidget* parent)
+    : QDialog(parent), purpose_(purpose)
 {
     setObjectName(QStringLiteral("frmFileHandler"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
-    purpose_ = prog().libraryPurpose;
     createControls();
     Form_Load();
 }
@@ -286,7 +290,7 @@ void frmFileHandler::Form_Load()
     Program& p = prog();
     setEnabled(false);
     setWindowTitle(LangText(540));
-    setDetailsOpen(p.LibraryDetailsOpen);
+    setDetailsOpen(libraryRecords().LibraryDetailsOpen);
 
     const bool saving = purpose_ == LibraryPurpose::Save;
     cmdAction[0]->setText(LangText(saving ? 560 : 552));
@@ -306,16 +310,18 @@ void frmFileHandler::Form_Load()
     txtProperty0->setReadOnly(!saving);
     txtProperty1->setReadOnly(!saving);
     if (saving) {
-        txtProperty0->setText(p.editor.props.Description.left(kDescriptionMax));
-        txtProperty1->setPlainText(p.editor.props.Hints);
+        txtProperty0->setText(editorUnit().props.Description.left(kDescriptionMax));
+        txtProperty1->setPlainText(editorUnit().props.Hints);
     }
 
-    if (QWidget* keys = Form_Find(QStringLiteral("FRMKeys")); keys && keys->isVisible()) {
-        keys->hide();
-        FRMKeysIsLoaded = true;
-    } else {
-        FRMKeysIsLoaded = false;
-    }
+    // The special-character window makes way while the library is open.
+    hiddenToolWindows_.clear();
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w != this && w->windowType() == Qt::Tool && w->isVisible()) {
+            w->hide();
+            hiddenToolWindows_.append(w);
+        }
+    FRMKeysIsLoaded = !hiddenToolWindows_.isEmpty();
     state_.clipboard.clear();
 
     FileStructure_Load();
@@ -717,15 +723,14 @@ void frmFileHandler::done(int result)
 {
     if (!unloaded_) {
         unloaded_ = true;
-        Program& p = prog();
-        if ((purpose_ == LibraryPurpose::Save || purpose_ == LibraryPurpose::OpenForEditor) &&
-            p.showEditorFileName)
-            p.showEditorFileName();
-        p.LibraryDetailsOpen = detailsOpen_;
+        if (purpose_ == LibraryPurpose::Save || purpose_ == LibraryPurpose::OpenForEditor)
+            Editor_StatusOutPut_FileName();
+        libraryRecords().LibraryDetailsOpen = detailsOpen_;
         if (FRMKeysIsLoaded) {
             hide();
-            if (QWidget* keys = Form_Find(QStringLiteral("FRMKeys")))
-                keys->show();
+            for (QWidget* w : hiddenToolWindows_)
+                if (w)
+                    w->show();
         }
     }
     QDialog::done(result);
@@ -733,13 +738,21 @@ void frmFileHandler::done(int result)
 
 void LoadFileHandlerProcess_Begin(LibraryPurpose purpose, QWidget* parent)
 {
-    Program& p = prog();
     if (purpose == LibraryPurpose::Test || purpose == LibraryPurpose::Learn)
-        p.studySettings.UnitPath.clear();
-    p.libraryPurpose = purpose;
-    {
-        frmFileHandler dialog(parent);
-        p.ui().showModal(&dialog);
-    }
-    p.libraryPurpose = LibraryPurpose::None;
+        studyState().studySettings.UnitPath.clear();
+    frmFileHandler dialog(purpose, parent);
+    prog().ui().showModal(&dialog);
 }
+
+void LibraryDialogs::openLibrary(LibraryPurpose purpose, QWidget* parent)
+{
+    LoadFileHandlerProcess_Begin(purpose, parent);
+}
+
+void LibraryDialogs::hideOpenLibrary()
+{
+    if (frmFileHandler* library = Window_Find<frmFileHandler>())
+        library->hide();
+}
+
+void LibraryDialogs::resetForLogin() { libraryRecords().LibraryDetailsOpen = false; }

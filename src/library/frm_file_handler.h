@@ -1,9 +1,11 @@
 #pragma once
 
 #include "library/library_ops.h"
-#include "units/unit_types.h"
+#include "study/study_state.h"
 
 #include <QDialog>
+#include <QList>
+#include <QPointer>
 #include <array>
 
 class QAction;
@@ -20,11 +22,11 @@ class QTreeWidgetItem;
 
 // The unit library ("File Management"): the user's folder tree, the units of the chosen
 // folder, and the tool bar's folder and file operations. What the chosen unit is used
-// for is prog().libraryPurpose, read when the dialog opens.
+// for is its purpose, given when it is opened.
 class frmFileHandler : public QDialog {
     Q_OBJECT
 public:
-    explicit frmFileHandler(QWidget* parent = nullptr);
+    explicit frmFileHandler(LibraryPurpose purpose, QWidget* parent = nullptr);
 
     void FileStructure_Load();
     void Files_UnitsGetAll();
@@ -98,6 +100,22 @@ private:
     bool detailsOpen_ = false;
     bool filling_ = false; // selections made by the program itself fire no click handling
     bool unloaded_ = false;
+    QList<QPointer<QWidget>> hiddenToolWindows_;
+};
+
+// What the library keeps from one opening to the next.
+struct LibraryRecords {
+    // The properties panel is open; closed at every login.
+    bool LibraryDetailsOpen = false;
+};
+LibraryRecords& libraryRecords();
+
+// The library as the study pages reach it (registered at start-up).
+class LibraryDialogs : public UnitLibraryAccess {
+public:
+    void openLibrary(LibraryPurpose purpose, QWidget* parent) override;
+    void resetForLogin() override;
+    void hideOpenLibrary() override;
 };
 
 // The main window's entry: sets the purpose, shows the library modally and resets the

@@ -8,8 +8,13 @@
 #include "study/tendency_log.h"
 #include "units/unit_convert.h"
 #include "units/unit_file.h"
+#include "editor/editor_unit.h"
+#include "frame/clock.h"
+#include "frame/interaction.h"
+#include "study/frm_result.h"
+#include "study/study_state.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -234,7 +239,7 @@ QString FolderTree::fullPath(int index) const
 
 QString FolderTree::folderPath(int index) const
 {
-    return prog().UsersDir + QLatin1Char('/') + fullPath(index);
+    return prog().UsersDir() + QLatin1Char('/') + fullPath(index);
 }
 
 QString LibraryState::selectedFolder() const
@@ -262,7 +267,7 @@ QString Library_UserName()
 QString Library_UserFolder()
 {
     const QString name = Library_UserName();
-    return name.isEmpty() ? QString() : prog().UsersDir + QLatin1Char('/') + name;
+    return name.isEmpty() ? QString() : prog().UsersDir() + QLatin1Char('/') + name;
 }
 
 bool Folder_IgnoresCase(const QString& folder)
@@ -495,7 +500,7 @@ LibraryOpResult Files_PasteSourceFile(LibraryState& state, const QStringList& li
     QString name = Path_GetFileName(state.clipboard.Path);
     if (name.endsWith(kUnitExtension))
         name.chop(kUnitExtension.size());
-    const QString source = prog().UsersDir + QLatin1Char('/') + state.clipboard.Path;
+    const QString source = prog().UsersDir() + QLatin1Char('/') + state.clipboard.Path;
     const QString target = unitPathOf(state, name);
     const QString sourceTwin = twinOf(source);
     const QString targetTwin = twinOf(target);
@@ -709,8 +714,7 @@ void Tends_Show(const LibraryState& state)
         tell(757, MsgIcon::Warning);
         return;
     }
-    if (prog().showTrendOverview)
-        prog().showTrendOverview(key);
+    Result_ShowOverview(key, QApplication::activeModalWidget());
 }
 
 // ---- The action button ----
@@ -734,11 +738,11 @@ LibrarySaveResult Library_SaveUnit(const LibraryState& state, const QString& nam
                     outsideError().details() + QStringLiteral("\nFile: ") + shown(path), false);
         return LibrarySaveResult::NotSaved;
     }
-    Program& p = prog();
-    p.editor.props.Description = description;
-    p.editor.props.Hints = hints;
-    return Files_SaveUnit(path, true, newRecords ? 0 : 1) ? LibrarySaveResult::Saved
-                                                          : LibrarySaveResult::NotSaved;
+    editorUnit().props.Description = description;
+    editorUnit().props.Hints = hints;
+    const OverWriteTendDataMode mode =
+        newRecords ? OverWriteTendDataMode::StartNew : OverWriteTendDataMode::Keep;
+    return Files_SaveUnit(path, true, mode) ? LibrarySaveResult::Saved : LibrarySaveResult::NotSaved;
 }
 
 void Library_AddToTestList(const LibraryState& state, const QString& name, bool onlyUnknown)
@@ -748,5 +752,5 @@ void Library_AddToTestList(const LibraryState& state, const QString& name, bool 
         path.chop(kUnitExtension.size());
         path += kTwinExtension;
     }
-    prog().TestUnitList.append({path, onlyUnknown});
+    studyState().TestUnitList.append({path, onlyUnknown});
 }

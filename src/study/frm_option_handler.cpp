@@ -1,4 +1,5 @@
 #include "study/frm_option_handler.h"
+#include "frame/interaction.h"
 
 #include "frame/forms.h"
 #include "frame/program.h"

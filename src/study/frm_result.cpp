@@ -1,4 +1,7 @@
 #include "study/frm_result.h"
+#include "frame/interaction.h"
+#include "frame/clock.h"
+#include "study/study_state.h"
 
 #include "frame/date_format.h"
 #include "frame/forms.h"
@@ -171,7 +174,7 @@ void frmResult::GUI_PrintResults()
 {
     if (!run_)
         return;
-    const StudySettings& s = prog().studySettings;
+    const StudySettings& s = studyState().studySettings;
     fraResult->setTitle(LangText(751) + QStringLiteral(" (") + Result_UnitText(s.UnitPath) +
                         QLatin1Char(')'));
     const int percent = Result_Percent(run_->State.CorrectCount, run_->State.Total);

@@ -34,7 +34,9 @@ public:
 
     // The run whose result the test role shows; the unit the library role shows.
     void setRun(const StudyRun* run) { run_ = run; }
+    const StudyRun* run() const { return run_; }
     void setUnitKey(const QString& unitKey) { unitKey_ = unitKey; }
+    const QString& unitKey() const { return unitKey_; }
 
     // Sets DateNow, centres the view, sets the captions and runs the role. False when the
     // view closed itself (the library role without a record).
@@ -45,6 +47,8 @@ public:
 
     // True when Close read the next unit of the test list.
     bool nextUnitLoaded() const { return nextUnit_; }
+    // Closing the view loaded the next unit of the test list, whose run is to start.
+    void setNextUnitLoaded(bool loaded) { nextUnit_ = loaded; }
 
     QString Tag;
     QString DateNow; // the moment the view opened, DD.MM.YY HH:MM

@@ -4,6 +4,9 @@
 #include "frame/gauge_strip.h"
 #include "frame/program.h"
 #include "frame/twips.h"
+#include "frame/interaction.h"
+#include "study/frm_result.h"
+#include "study/study_state.h"
 #include "study/study_window.h"
 
 #include <QCloseEvent>
@@ -156,7 +159,7 @@ frmStudyMain::frmStudyMain(StudyMode mode, QWidget* parent)
     // Without a window manager the state alone leaves the window small.
     if (QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen())
         setGeometry(screen->geometry());
-    setWindowTitle(prog().ProgramTitle);
+    setWindowTitle(prog().ProgramTitle());
     setFocusPolicy(Qt::StrongFocus);
     setStyleSheet(QString::fromLatin1(StyleSheet));
     prog().ComposeState = 0;
@@ -375,7 +378,7 @@ void frmStudyMain::Hints_Build()
 
 void frmStudyMain::Layout_Reset()
 {
-    const StudySettings& s = prog().studySettings;
+    const StudySettings& s = studyState().studySettings;
     const UserRecord user = Study_User();
     const bool test = mode_ == StudyMode::Test;
 
@@ -552,7 +555,7 @@ void frmStudyMain::reject()
 
 void frmStudyMain::Study_ClearScreen()
 {
-    const StudySettings& s = prog().studySettings;
+    const StudySettings& s = studyState().studySettings;
     imgResult->hide();
     imgResult->setPicture(QString());
     LBLCard_SetText(0, QString());
@@ -702,7 +705,7 @@ void frmStudyMain::Settings_SetFont()
 {
     const UserRecord user = Study_User();
     const int bigger = user.BiggerFont;
-    const bool nativeAsked = prog().studySettings.Direction == 0;
+    const bool nativeAsked = studyState().studySettings.Direction == 0;
     const QFont questionFont = fontOf(user.Fonts[nativeAsked ? 1 : 0], bigger);
     const QFont answerFont = fontOf(user.Fonts[nativeAsked ? 0 : 1], bigger);
     LBLCard[0]->setFont(questionFont);
@@ -747,10 +750,9 @@ void frmStudyMain::Run_Close()
 
 void frmStudyMain::Run_Finish()
 {
-    Program& p = prog();
     // The result view stands over the card; the key help no longer applies.
     picButtonHelp->hide();
-    const bool nextUnit = p.testResultShow && p.testResultShow(session_.run(), this);
+    const bool nextUnit = Result_ShowTest(session_.run(), this);
     if (!nextUnit) {
         Run_Close();
         return;

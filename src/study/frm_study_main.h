@@ -44,6 +44,7 @@ class frmStudyMain : public QDialog, private StudyFrontEnd {
     Q_OBJECT
 public:
     explicit frmStudyMain(StudyMode mode, QWidget* parent = nullptr);
+    StudyMode mode() const { return mode_; }
     ~frmStudyMain() override;
 
     StudySession& session() { return session_; }

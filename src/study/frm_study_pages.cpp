@@ -1,11 +1,14 @@
 #include "study/frm_study_pages.h"
 
-#include "editor/frm_main.h"
-#include "editor/main_window_parts.h"
 #include "frame/forms.h"
 #include "frame/program.h"
 #include "frame/twips.h"
+#include "mainwin/frm_main.h"
+#include "mainwin/main_window_parts.h"
 #include "study/frm_option_handler.h"
+#include "study/study_state.h"
+#include "study/study_window.h"
+#include "study/tendency_log.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -74,20 +77,11 @@ private:
 
 constexpr int HelpLineGap = 60;
 
-// The main window is disabled and LibraryPurpose is Test while a run is on; both are undone
-// however the run ends.
+// The main window is disabled while a run is on, however the run ends.
 class RunScope {
 public:
-    explicit RunScope(QWidget* window) : window_(window)
-    {
-        window_->setEnabled(false);
-        prog().libraryPurpose = LibraryPurpose::Test;
-    }
-    ~RunScope()
-    {
-        prog().libraryPurpose = LibraryPurpose::None;
-        window_->setEnabled(true);
-    }
+    explicit RunScope(QWidget* window) : window_(window) { window_->setEnabled(false); }
+    ~RunScope() { window_->setEnabled(true); }
     RunScope(const RunScope&) = delete;
     RunScope& operator=(const RunScope&) = delete;
 
@@ -109,7 +103,9 @@ private:
 };
 } // namespace
 
-StudyPages::StudyPages(FRMMain* main) : QObject(main), main_(main)
+StudyPages::StudyPages(FRMMain* main)
+    : QObject(main), main_(main), testPage_(*this, SheetKind::Test),
+      learnPage_(*this, SheetKind::Learn)
 {
     setObjectName(QStringLiteral("StudyPages"));
     TestPage_Build(main->frmFrame[FRMMain::PageTest]);
@@ -118,12 +114,71 @@ StudyPages::StudyPages(FRMMain* main) : QObject(main), main_(main)
     Page_Show(SheetKind::Learn);
     Texts_Load();
 
-    FRMMain::Hooks& h = main->hooks;
-    h.settingsShowSelectedUnit = [this] { Settings_ShowSelectedUnit(); };
-    h.optionSheetsLoadList = [this](const QString& text) { General_OptionSheetsLoadList(text); };
-    h.studyHelpFrameShow = [this](int mode, bool visible) { HelpFrame_Show(mode, visible); };
-    h.tasksButtonsShow = [this](bool test, bool learn) { TasksButtons_Show(test, learn); };
-    h.studyTexts = [this] { Texts_Load(); };
+    main->setPage(FRMMain::PageTest, &testPage_);
+    main->setPage(FRMMain::PageLearn, &learnPage_);
+}
+
+static bool holdsTasks(const QStringList& list)
+{
+    for (const QString& task : list)
+        if (!task.isEmpty())
+            return true;
+    return false;
+}
+
+void StudyPages::ModePage::Page_Texts()
+{
+    if (kind_ == SheetKind::Test)
+        owner_.Texts_Load();
+}
+
+void StudyPages::ModePage::Page_Layout()
+{
+    if (kind_ != SheetKind::Test)
+        return;
+    const HandOver& h = studyState().handOver;
+    owner_.TasksButtons_Show(holdsTasks(h.testList), holdsTasks(h.learnList));
+}
+
+void StudyPages::ModePage::Page_Enter(bool helpVisible)
+{
+    if (kind_ == SheetKind::Test)
+        studyState().studySettings.UnitIndex = 0;
+    owner_.General_OptionSheetsLoadList(kind_, LangText(140));
+    owner_.HelpFrame_Show(kind_ == SheetKind::Test ? FRMMain::ModeTest : FRMMain::ModeLearn,
+                          helpVisible);
+}
+
+bool StudyPages::ModePage::Page_Leave()
+{
+    if (kind_ == SheetKind::Test)
+        studyState().TestUnitList.clear();
+    else
+        studyState().LearnUnit = StudyUnitEntry();
+    return true;
+}
+
+void StudyPages::ModePage::Page_ModeSwitched()
+{
+    if (kind_ != SheetKind::Test)
+        return;
+    studyState().studySettings.UnitPath.clear();
+    owner_.Settings_ShowSelectedUnit();
+}
+
+void StudyPages::ModePage::Page_UserLoggedIn()
+{
+    if (kind_ != SheetKind::Test)
+        return;
+    Tends_Load();
+    if (UnitLibraryAccess* library = Study_Library())
+        library->resetForLogin();
+}
+
+void StudyPages::ModePage::Page_UserLoggedOut()
+{
+    if (kind_ == SheetKind::Test)
+        studyState().tends.clear();
 }
 
 StudyPages* StudyPages::of(const FRMMain* main)
@@ -486,7 +541,7 @@ void StudyPages::Enabling_Refresh(SheetKind kind)
 {
     const Program& p = prog();
     if (kind == SheetKind::Test) {
-        const bool units = !p.TestUnitList.isEmpty();
+        const bool units = !studyState().TestUnitList.isEmpty();
         const StudyPageEnabling e = StudyPage_Enabling(values(kind), units, testLineSelected_);
         Slider[0]->setEnabled(e.tolerance);
         lblSlider[0]->setEnabled(e.tolerance);
@@ -498,7 +553,7 @@ void StudyPages::Enabling_Refresh(SheetKind kind)
         cmdTestRemove->setEnabled(e.remove);
         cmdTestAdd->setEnabled(true);
     } else {
-        const StudyPageEnabling e = StudyPage_Enabling(values(kind), !p.LearnUnit.Path.isEmpty(), false);
+        const StudyPageEnabling e = StudyPage_Enabling(values(kind), !studyState().LearnUnit.Path.isEmpty(), false);
         chkCheck2[1]->setEnabled(e.subItemsFollow);
         Slider[2]->setEnabled(e.timeSlider);
         lblSlider[2]->setEnabled(e.timeSlider);
@@ -531,25 +586,25 @@ void StudyPages::Settings_ShowSelectedUnit()
     {
         const QSignalBlocker blocker(lstTestUnits);
         lstTestUnits->clear();
-        if (p.TestUnitList.isEmpty()) {
+        if (studyState().TestUnitList.isEmpty()) {
             auto* none = new QListWidgetItem(LangText(103), lstTestUnits);
             // The placeholder is no unit: it cannot be picked for Remove.
             none->setFlags(Qt::ItemIsEnabled);
         } else {
-            for (const StudyUnitEntry& unit : p.TestUnitList.entries)
+            for (const StudyUnitEntry& unit : studyState().TestUnitList.entries)
                 lstTestUnits->addItem(Settings_UnitText(unit));
         }
     }
     testLineSelected_ = false;
-    lblLearnUnit->setText(p.LearnUnit.Path.isEmpty() ? LangText(153)
-                                                      : Settings_UnitText(p.LearnUnit));
+    lblLearnUnit->setText(studyState().LearnUnit.Path.isEmpty() ? LangText(153)
+                                                      : Settings_UnitText(studyState().LearnUnit));
     Enabling_Refresh(SheetKind::Test);
     Enabling_Refresh(SheetKind::Learn);
 }
 
 void StudyPages::lstTestUnits_Click()
 {
-    testLineSelected_ = !prog().TestUnitList.isEmpty() && !lstTestUnits->selectedItems().isEmpty();
+    testLineSelected_ = !studyState().TestUnitList.isEmpty() && !lstTestUnits->selectedItems().isEmpty();
     Enabling_Refresh(SheetKind::Test);
 }
 
@@ -558,15 +613,15 @@ void StudyPages::cmdTestRemove_Click()
     const QList<QListWidgetItem*> picked = lstTestUnits->selectedItems();
     if (!testLineSelected_ || picked.isEmpty())
         return;
-    TestUnitList_Remove(prog().TestUnitList, lstTestUnits->row(picked.first()));
+    TestUnitList_Remove(studyState().TestUnitList, lstTestUnits->row(picked.first()));
     testLineSelected_ = false;
     Settings_ShowSelectedUnit();
 }
 
 void StudyPages::Library_Open(LibraryPurpose purpose)
 {
-    if (prog().libraryOpen)
-        prog().libraryOpen(purpose, main_);
+    if (UnitLibraryAccess* library = Study_Library())
+        library->openLibrary(purpose, main_);
     Settings_ShowSelectedUnit();
 }
 
@@ -574,11 +629,7 @@ void StudyPages::cmdTestAdd_Click() { Library_Open(LibraryPurpose::Test); }
 
 void StudyPages::cmdLearnLoad_Click() { Library_Open(LibraryPurpose::Learn); }
 
-void StudyPages::cmdTasks_Click()
-{
-    if (prog().tasksShow)
-        prog().tasksShow(main_);
-}
+void StudyPages::cmdTasks_Click() { emit tasksRequested(); }
 
 void StudyPages::General_OptionSheetsLoadList(const QString& SelectItemTXT)
 {
@@ -659,7 +710,7 @@ void StudyPages::Study_GetSettings()
 {
     SheetKind kind;
     if (currentKind(kind))
-        ::Study_GetSettings(values(kind), prog().studySettings);
+        ::Study_GetSettings(values(kind), studyState().studySettings);
 }
 
 void StudyPages::Study_ProcessBegin()
@@ -669,17 +720,16 @@ void StudyPages::Study_ProcessBegin()
         return;
     Program& p = prog();
     const bool test = kind == SheetKind::Test;
-    if (test ? p.TestUnitList.isEmpty() : p.LearnUnit.Path.isEmpty())
+    if (test ? studyState().TestUnitList.isEmpty() : studyState().LearnUnit.Path.isEmpty())
         return;
     const RunScope run(main_);
     if (test) {
-        if (QWidget* library = Form_Find(QStringLiteral("frmFileHandler")))
-            library->hide();
+        if (UnitLibraryAccess* library = Study_Library())
+            library->hideOpenLibrary();
         // A unit that cannot be read is not run; the reader has told the user why.
         if (!Study_LoadFirstTestUnit())
             return;
     }
     Study_GetSettings();
-    if (p.studyWindowShow)
-        p.studyWindowShow(test, main_);
+    StudyWindow_Show(test, main_);
 }

@@ -1,10 +1,10 @@
 #pragma once
 // The learn page and the test page of the main window. Each page keeps its option values
-// in an OptionSheet that its controls show; the unit choice lives in the Program
-// (TestUnitList, LearnUnit). The pages are built into FRMMain's page frames and reach the
-// window through its hooks; the library dialog, the study window and the task list are
-// reached through the Program's hooks.
+// in an OptionSheet that its controls show; the unit choice lives in the study records
+// (TestUnitList, LearnUnit). The pages are built into FRMMain's page frames and set there
+// as its two study MainPages; the library is reached through the one it registered.
 
+#include "mainwin/main_page.h"
 #include "study/option_sheets.h"
 #include "study/study_pages.h"
 
@@ -27,7 +27,7 @@ class QWidget;
 class StudyPages : public QObject {
     Q_OBJECT
 public:
-    // Builds both pages into main's frames and sets main's study hooks.
+    // Builds both pages into main's frames and sets them as its learn and test pages.
     explicit StudyPages(FRMMain* main);
     // The pages of a main window.
     static StudyPages* of(const FRMMain* main);
@@ -53,7 +53,7 @@ public:
     void HelpFrame_Show(int mode, bool visible);
     void TasksButtons_Show(bool testTasks, bool learnTasks);
 
-    // Reads the current page into prog().studySettings.
+    // Reads the current page into studyState().studySettings.
     void Study_GetSettings();
     // Start on the current page: the main window is disabled and LibraryPurpose is Test until
     // the study window has closed.
@@ -101,7 +101,30 @@ public:
     std::array<QGroupBox*, 2> fraHelp{};
     std::array<std::array<QLabel*, 3>, 2> lblHelp{};
 
+signals:
+    // The Tasks button: the task list of the assistant's hand-over is wanted.
+    void tasksRequested();
+
 private:
+    // One page as the main window sees it. The test page's speaks for both pages at the
+    // window-wide moments (texts, layout, every switch, login and logoff).
+    class ModePage : public MainPage {
+    public:
+        ModePage(StudyPages& owner, SheetKind kind) : owner_(owner), kind_(kind) {}
+        void Page_Texts() override;
+        void Page_Layout() override;
+        void Page_Enter(bool helpVisible) override;
+        bool Page_Leave() override;
+        void Page_ModeSwitched() override;
+        bool Page_KeyDown(int, Qt::KeyboardModifiers) override { return false; }
+        void Page_UserLoggedIn() override;
+        void Page_UserLoggedOut() override;
+
+    private:
+        StudyPages& owner_;
+        SheetKind kind_;
+    };
+
     void SheetsHelpAndStart_Build(QWidget* page, int index, int sheetsTop, int sheetsText,
                                   int helpTop, int helpText);
     void TestPage_Build(QWidget* page);
@@ -125,6 +148,8 @@ private:
     void Library_Open(LibraryPurpose purpose);
 
     FRMMain* main_;
+    ModePage testPage_;
+    ModePage learnPage_;
     std::array<OptionSheet, 2> values_{OptionSheet::defaults(SheetKind::Test),
                                        OptionSheet::defaults(SheetKind::Learn)};
     bool testLineSelected_ = false;

@@ -1,4 +1,6 @@
 #include "study/option_sheets.h"
+#include "frame/interaction.h"
+#include "study/study_state.h"
 
 #include "frame/error_report.h"
 #include "frame/file_utils.h"
@@ -130,7 +132,7 @@ QString OptionSheets_Dir()
     const QString user = p.user(p.CurrentUser).Name;
     if (user.isEmpty() || !Name_IsValidForPath(user))
         return {};
-    return p.UsersDir + QLatin1Char('/') + user + QStringLiteral("/options");
+    return p.UsersDir() + QLatin1Char('/') + user + QStringLiteral("/options");
 }
 
 std::optional<QString> OptionSheet_Path(SheetKind kind, const QString& name)
@@ -326,14 +328,14 @@ SheetSelection General_OptionSheetsLoad(SheetKind kind, int index, const QString
     return s;
 }
 
-bool OptionSheets_GetRightListItem() { return !prog().OptionsSheetsDoNotChange; }
+bool OptionSheets_GetRightListItem() { return !studyState().OptionsSheetsDoNotChange; }
 
-OptionSheetsApplyScope::OptionSheetsApplyScope() : previous_(prog().OptionsSheetsDoNotChange)
+OptionSheetsApplyScope::OptionSheetsApplyScope() : previous_(studyState().OptionsSheetsDoNotChange)
 {
-    prog().OptionsSheetsDoNotChange = true;
+    studyState().OptionsSheetsDoNotChange = true;
 }
 
-OptionSheetsApplyScope::~OptionSheetsApplyScope() { prog().OptionsSheetsDoNotChange = previous_; }
+OptionSheetsApplyScope::~OptionSheetsApplyScope() { studyState().OptionsSheetsDoNotChange = previous_; }
 
 SheetSaveResult OptionFile_Save(const QString& name, const OptionSheet& sheet)
 {

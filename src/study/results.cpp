@@ -1,4 +1,7 @@
 #include "study/results.h"
+#include "frame/clock.h"
+#include "study/study_state.h"
+#include "study/study_pages.h"
 
 #include "frame/date_format.h"
 #include "frame/error_report.h"
@@ -111,10 +114,10 @@ TrendDrawing GUI_Tendencies_GetAndSaveNew(const QString& unitPath, int percent,
         return Trend_Build({});
     Tends_AddRecord(unitPath, percent, dateNow);
     const int i = Tends_FindUnit(unitPath);
-    const TrendDrawing drawing = Trend_Build(i >= 0 ? p.tends.entries[i].Records
+    const TrendDrawing drawing = Trend_Build(i >= 0 ? studyState().tends.entries[i].Records
                                                     : QList<TendencyRecord>());
     Tends_Save();
-    FileLXU_ChangePropLastTest(p.UsersDir + QLatin1Char('/') + unitPath,
+    FileLXU_ChangePropLastTest(p.UsersDir() + QLatin1Char('/') + unitPath,
                                Date_Stored(p.clock().today()));
     return drawing;
 }
@@ -122,9 +125,9 @@ TrendDrawing GUI_Tendencies_GetAndSaveNew(const QString& unitPath, int percent,
 std::optional<ResultOverview> GUI_PrintResultsWithoutSavingNew(const QString& unitKey)
 {
     const int i = Tends_FindUnit(unitKey);
-    if (i < 0 || prog().tends.entries[i].Records.isEmpty())
+    if (i < 0 || studyState().tends.entries[i].Records.isEmpty())
         return std::nullopt;
-    const QList<TendencyRecord>& records = prog().tends.entries[i].Records;
+    const QList<TendencyRecord>& records = studyState().tends.entries[i].Records;
     ResultOverview overview;
     overview.unitText = shown(unitKey);
     if (isUnit(overview.unitText))
@@ -146,7 +149,7 @@ bool Files_SaveUnknownVocs(const QString& unitPath, const UnknownList& unknown,
                            const UnitProperties& props)
 {
     Program& p = prog();
-    const QString list = Result_UnknownListPath(p.UsersDir + QLatin1Char('/') + unitPath);
+    const QString list = Result_UnknownListPath(p.UsersDir() + QLatin1Char('/') + unitPath);
     if (list.isEmpty())
         return true;
     const QString listKey = Files_GetRelativeDir(list);
@@ -171,7 +174,7 @@ bool Files_SaveUnknownVocs(const QString& unitPath, const UnknownList& unknown,
         return false;
     }
     const QString today = Date_Stored(p.clock().today());
-    QStringList lines{QLatin1Char('v') + p.UnitFormatVersion,
+    QStringList lines{QLatin1Char('v') + p.UnitFormatVersion(),
                       QStringLiteral("i0;") + today + QLatin1Char(';') +
                           QString::number(unknown.size()) + QLatin1Char(';') + today,
                       QStringLiteral("i1;") + props.Description,
@@ -197,11 +200,11 @@ bool Files_SaveUnknownVocs(const QString& unitPath, const UnknownList& unknown,
 ResultCloseStep Result_CloseTest(const StudyRun& run)
 {
     Program& p = prog();
-    StudySettings& s = p.studySettings;
+    StudySettings& s = studyState().studySettings;
     if (isUnit(s.UnitPath))
         Files_SaveUnknownVocs(s.UnitPath, run.Unknown, s.UnitProps);
 
-    const QList<StudyUnitEntry>& units = p.TestUnitList.entries;
+    const QList<StudyUnitEntry>& units = studyState().TestUnitList.entries;
     const int next = s.UnitIndex + 1;
     if (next < 1 || next >= units.size() || units[next].Path.isEmpty())
         return ResultCloseStep::RunOver;
@@ -210,10 +213,6 @@ ResultCloseStep Result_CloseTest(const StudyRun& run)
     s.UnitPath = Files_GetRelativeDir(path);
     if (!File_Exists(path))
         return ResultCloseStep::RunOver;
-    // The reader gives the study unit its path and properties only for a test.
-    const LibraryPurpose before = p.libraryPurpose;
-    p.libraryPurpose = LibraryPurpose::Test;
-    const UnitLoadResult loaded = Files_LoadUnitToArray(path);
-    p.libraryPurpose = before;
+    const UnitLoadResult loaded = Study_LoadUnit(path);
     return loaded == UnitLoadResult::Loaded ? ResultCloseStep::NextUnit : ResultCloseStep::RunOver;
 }

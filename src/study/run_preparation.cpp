@@ -1,4 +1,6 @@
 #include "study/run_preparation.h"
+#include "frame/clock.h"
+#include "study/study_state.h"
 
 #include "frame/program.h"
 
@@ -161,10 +163,10 @@ QuestionList Study_ConvertVocs(const EntryList& entries, int wordOrder, bool sub
 StudyRun Study_Start(const StudyStatus& status)
 {
     Program& p = prog();
-    const StudySettings& s = p.studySettings;
+    const StudySettings& s = studyState().studySettings;
     StudyRun run;
     QuestionList all =
-        Study_ConvertVocs(p.entries, s.WordOrder, s.SubItemsFollow, p.random(), status);
+        Study_ConvertVocs(studyState().entries, s.WordOrder, s.SubItemsFollow, p.random(), status);
     // An entry whose answer side holds no meaning cannot be asked; left in, it would end
     // the run at that entry and drop every answer given before it.
     run.Questions.reserve(all.size());

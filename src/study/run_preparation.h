@@ -103,7 +103,7 @@ using StudyStatus = std::function<void(int langText)>;
 QuestionList Study_ConvertVocs(const EntryList& entries, int wordOrder, bool subItemsFollow,
                                RandomSource& random, const StudyStatus& status = {});
 
-// A fresh run over prog().entries, ordered as prog().studySettings asks and drawn with
+// A fresh run over studyState().entries, ordered as studyState().studySettings asks and drawn with
 // prog().random(). The window then shows the hints (Study_ShowsHintsFirst) or the first
 // entry (StudyRun_GoToVoc with -1).
 StudyRun Study_Start(const StudyStatus& status = {});

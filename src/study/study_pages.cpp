@@ -2,6 +2,7 @@
 
 #include "frame/file_utils.h"
 #include "frame/program.h"
+#include "study/study_state.h"
 #include "units/unit_file.h"
 
 #include <QDir>
@@ -89,13 +90,38 @@ void Study_GetSettings(const OptionSheet& page, StudySettings& s)
     }
 }
 
+UnitLoadResult Study_LoadUnit(const QString& path)
+{
+    StudyState& st = studyState();
+    Unit unit;
+    const UnitLoadResult result = Unit_Load(path, unit);
+    st.entries = std::move(unit.entries);
+    if (result == UnitLoadResult::Loaded) {
+        st.studySettings.UnitPath = Files_GetRelativeDir(path);
+        st.studySettings.UnitProps = unit.props;
+    }
+    return result;
+}
+
 bool Study_LoadFirstTestUnit()
 {
-    Program& p = prog();
-    if (p.TestUnitList.isEmpty())
+    StudyState& st = studyState();
+    if (st.TestUnitList.isEmpty())
         return false;
-    const QString first = p.TestUnitList.entries.first().Path;
-    p.studySettings.UnitIndex = 0;
-    p.studySettings.UnitPath = Files_GetRelativeDir(first);
-    return Files_LoadUnitToArray(first) == UnitLoadResult::Loaded;
+    const QString first = st.TestUnitList.entries.first().Path;
+    st.studySettings.UnitIndex = 0;
+    st.studySettings.UnitPath = Files_GetRelativeDir(first);
+    return Study_LoadUnit(first) == UnitLoadResult::Loaded;
+}
+
+UnitLoadResult Files_LoadUnitForLearning(const QString& selectedFolder, const QString& fileName,
+                                         bool onlyUnknown)
+{
+    QString path = Files_LibraryUnitPath(selectedFolder, fileName);
+    if (onlyUnknown) {
+        path.chop(4);
+        path += QStringLiteral(".lx1");
+    }
+    studyState().LearnUnit = {path, onlyUnknown};
+    return Study_LoadUnit(path);
 }

@@ -5,6 +5,7 @@
 
 #include "study/option_sheets.h"
 #include "study/study_types.h"
+#include "units/unit_file.h"
 
 #include <QString>
 
@@ -41,8 +42,17 @@ void TestUnitList_Remove(TestUnitListType& list, int index);
 // a learn page also leaves AcousticSignal as it was.
 void Study_GetSettings(const OptionSheet& page, StudySettings& settings);
 
-// The test's first unit: UnitIndex 0, UnitPath, and the unit read into the entry list
-// (which also sets UnitPath and UnitProps). False when the list is empty or the unit could
-// not be read (the reader has told the user). Run with LibraryPurpose Test, so that the
-// reader files the unit's properties with the study settings.
+// Reads a unit to run into the entry list; once it is read, its path (relative to
+// UsersDir) and properties become the study settings' UnitPath and UnitProps. Failures
+// are told to the user or reported.
+UnitLoadResult Study_LoadUnit(const QString& path);
+
+// The test's first unit: UnitIndex 0, UnitPath, and the unit read (Study_LoadUnit).
+// False when the list is empty or the unit could not be read.
 bool Study_LoadFirstTestUnit();
+
+// The library's entry point for the learn page: the unit chosen by folder (relative to
+// UsersDir) and name, or its list of unknown words (".lx1"), becomes the learn unit and
+// is read.
+UnitLoadResult Files_LoadUnitForLearning(const QString& selectedFolder, const QString& fileName,
+                                         bool onlyUnknown);

@@ -1,4 +1,7 @@
 #include "study/study_run.h"
+#include "frame/interaction.h"
+#include "frame/clock.h"
+#include "study/study_state.h"
 
 #include "frame/program.h"
 #include "study/round_half_even.h"
@@ -7,7 +10,7 @@ StudySession::StudySession(StudyMode mode, StudyFrontEnd& frontEnd) : mode_(mode
 
 StudySettings StudySession::entrySettings() const
 {
-    StudySettings s = prog().studySettings;
+    StudySettings s = studyState().studySettings;
     if (mode_ == StudyMode::Learn) {
         // A card shows the answer side as written; nothing is checked against variants.
         s.ToOptional = false;
@@ -35,7 +38,7 @@ void StudySession::Study_Start()
     ui_.RepeatMarker_Show(false);
     Study_StatsRefresh();
     ui_.Settings_SetFont();
-    const StudySettings& s = prog().studySettings;
+    const StudySettings& s = studyState().studySettings;
     if (Study_ShowsHintsFirst(s)) {
         ui_.Study_ClearScreen();
         phase_ = Phase::Hints;
@@ -66,7 +69,7 @@ void StudySession::Study_GoToNextVoc(int vocIndex)
 
 void StudySession::Study_QuestionFormPrintAccToSettings()
 {
-    const StudySettings& s = prog().studySettings;
+    const StudySettings& s = studyState().studySettings;
     ui_.LBLCard_SetText(0,
                         Study_QuestionText(run_.QuestionForms, s.MeaningDisplay, prog().random()));
     if (s.TimeLimit > 0) {
@@ -107,7 +110,7 @@ void StudySession::Study_ShowVocTranslation()
 
 void StudySession::Study_CheckInput()
 {
-    const StudySettings& s = prog().studySettings;
+    const StudySettings& s = studyState().studySettings;
     const CheckResult r = ::Study_CheckInput(run_, ui_.TXTTrans_Text(), userGotHelp_, s);
     phase_ = Phase::Answered;
     if (r.Beep)
@@ -169,7 +172,7 @@ void StudySession::Key_Enter()
         Study_CheckInput();
         return;
     case Phase::Answered:
-        switch (Study_NextStep(run_.State, prog().studySettings.RepeatUnknown)) {
+        switch (Study_NextStep(run_.State, studyState().studySettings.RepeatUnknown)) {
         case RunStep::NextVoc:
             Study_GoToNextVoc(-1);
             return;
@@ -220,7 +223,7 @@ void StudySession::Key_Help()
     if (mode_ != StudyMode::Test || phase_ != Phase::Asking)
         return;
     userGotHelp_ = true;
-    const int direction = prog().studySettings.Direction;
+    const int direction = studyState().studySettings.Direction;
     const QuestionEntry& e = run_.Questions.at(run_.State.CurrentIndex);
     const int answerSlot = direction == 0 ? 0 : 1;
     const HelpText h =
@@ -245,7 +248,7 @@ void StudySession::TimerStudy_Timer()
         return;
     }
     RunState& st = run_.State;
-    const int limit = prog().studySettings.TimeLimit;
+    const int limit = studyState().studySettings.TimeLimit;
     if (st.SecondsLeft > 1) {
         --st.SecondsLeft;
         ui_.TimeGauge_Set(Study_TimeGauge(limit, st.SecondsLeft));

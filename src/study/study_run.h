@@ -93,7 +93,7 @@ public:
     bool UserGotHelp() const { return userGotHelp_; }
     int RemarkLoopNo() const { return remarkLoopNo_; }
 
-    // A fresh run over prog().entries with prog().studySettings: the hints or the first entry.
+    // A fresh run over studyState().entries with studyState().studySettings: the hints or the first entry.
     void Study_Start();
     // The button of the hints panel: the first entry.
     void Hints_Done();

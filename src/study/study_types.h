@@ -6,6 +6,10 @@
 #include <QList>
 #include <QString>
 
+// Why the unit library is open: saving or opening the editor's unit, adding a unit to
+// the test list, choosing the unit to learn.
+enum class LibraryPurpose { None = 0, Save = 1, OpenForEditor = 2, Test = 3, Learn = 4 };
+
 // A chosen unit: its absolute path (".lx1" when only the unknown words are run).
 struct StudyUnitEntry {
     QString Path;

@@ -1,4 +1,6 @@
 #include "study/tendency_log.h"
+#include "frame/interaction.h"
+#include "study/study_state.h"
 
 #include "frame/error_report.h"
 #include "frame/file_utils.h"
@@ -11,7 +13,7 @@ namespace {
 
 const QString kUnitHeader = QStringLiteral("[Unit:");
 
-TendencyLog& tends() { return prog().tends; }
+TendencyLog& tends() { return studyState().tends; }
 
 QString keyOf(const QString& text) { return Path_FromStoredKey(text); }
 
@@ -69,14 +71,14 @@ QString Tends_FilePath()
     Program& p = prog();
     if (p.CurrentUser < 1 || p.CurrentUser > p.userCount())
         return {};
-    return p.UsersDir + QLatin1Char('/') + p.user(p.CurrentUser).Name +
+    return p.UsersDir() + QLatin1Char('/') + p.user(p.CurrentUser).Name +
            QStringLiteral("/options/DataTends.dat");
 }
 
 void Tends_Load()
 {
     Program& p = prog();
-    TendencyLog& log = p.tends;
+    TendencyLog& log = studyState().tends;
     log.clear();
     const QString path = Tends_FilePath();
     if (!File_Exists(path))
@@ -89,7 +91,7 @@ void Tends_Load()
         return;
     }
 
-    const QString version = QLatin1Char('v') + p.TendencyFormatVersion;
+    const QString version = QLatin1Char('v') + p.TendencyFormatVersion();
     QList<TendencyEntry> read;
     // The key of the unit whose records follow; empty when they are to be skipped.
     QString currentKey;
@@ -111,7 +113,7 @@ void Tends_Load()
             QString key = keyOf(line.mid(kUnitHeader.size()));
             key.chop(1);
             entryStarted = false;
-            currentKey = !key.isEmpty() && File_Exists(p.UsersDir + QLatin1Char('/') + key)
+            currentKey = !key.isEmpty() && File_Exists(p.UsersDir() + QLatin1Char('/') + key)
                              ? key
                              : QString();
         } else if (first == QLatin1Char('#') && !currentKey.isEmpty()) {
@@ -144,7 +146,7 @@ bool Tends_Save()
             MsgIcon::Critical, MsgButtons::Ok);
         return false;
     }
-    QStringList lines{QLatin1Char('v') + prog().TendencyFormatVersion};
+    QStringList lines{QLatin1Char('v') + prog().TendencyFormatVersion()};
     for (const TendencyEntry& e : tends().entries) {
         if (e.isFree())
             continue;

@@ -33,7 +33,7 @@ struct TendencyLog {
 // UsersDir/<current user>/options/DataTends.dat; empty while nobody is logged in.
 QString Tends_FilePath();
 
-// Reads the current user's log into prog().tends. Entries of units that no longer exist
+// Reads the current user's log into studyState().tends. Entries of units that no longer exist
 // are dropped; a file of another version stops the reading with a warning.
 void Tends_Load();
 // Replaces the log file; false (after telling the user) when it could not be written.

@@ -1,4 +1,5 @@
 #include "units/unit_convert.h"
+#include "frame/clock.h"
 
 #include "frame/date_format.h"
 #include "frame/error_report.h"
@@ -88,7 +89,7 @@ ConvertOutcome FileLXU_ConvertFrom000(const QStringList& lines, const QString& p
     }
     QStringList out;
     out.reserve(lines.size() + 4);
-    out << TextFile::quoteRecord(QLatin1Char('v') + p.UnitFormatVersion)
+    out << TextFile::quoteRecord(QLatin1Char('v') + p.UnitFormatVersion())
         << TextFile::quoteRecord(QStringLiteral("i0;") + Date_Stored(p.clock().today()) +
                                  QLatin1Char(';') + QString::number(lines.size()) +
                                  QStringLiteral(";00.00.0000"))
@@ -139,10 +140,10 @@ void UnitConversionBatch::run()
 QString UnitConversionBatch::File_CreateBackup()
 {
     Program& p = prog();
-    const QString backup = p.ProgramDir + QLatin1Char('/') + Backup_FolderName(p.clock().now());
+    const QString backup = p.ProgramDir() + QLatin1Char('/') + Backup_FolderName(p.clock().now());
     bool ok = QDir().mkdir(backup);
     if (ok) {
-        for (const QFileInfo& user : subFolders(p.UsersDir)) {
+        for (const QFileInfo& user : subFolders(p.UsersDir())) {
             if (!copyTree(user.absoluteFilePath(), backup + QLatin1Char('/') + user.fileName())) {
                 ok = false;
                 break;
@@ -161,7 +162,7 @@ void UnitConversionBatch::FileSearch_Start()
 {
     files_.clear();
     // UsersDir holds only the users' folders; the walk starts in each of them.
-    for (const QFileInfo& user : subFolders(prog().UsersDir))
+    for (const QFileInfo& user : subFolders(prog().UsersDir()))
         searchFolder(user.absoluteFilePath());
     progress_(0, 1, QString());
 }

@@ -1,11 +1,11 @@
 #include "units/unit_file.h"
+#include "frame/interaction.h"
 
 #include "frame/date_format.h"
 #include "frame/error_report.h"
 #include "frame/file_utils.h"
 #include "frame/program.h"
 #include "frame/text_file.h"
-#include "units/editor_list_model.h"
 
 #include <QDir>
 #include <QFile>
@@ -13,7 +13,6 @@
 
 namespace {
 
-const QString kNeverTested = QStringLiteral("00.00.0000");
 constexpr QStringView kSeparator = u"<;>";
 
 QString shownPath(const QString& path) {
@@ -38,8 +37,8 @@ QStringView headerText(QStringView line) {
     return span(line, 4, contentEnd(line));
 }
 
-// The numeric value of a version text, read like the old reader did: the leading
-// digits with at most one decimal point; anything else ends the number.
+// The numeric value of a version text: the leading digits with at most one decimal
+// point; anything else ends the number.
 double versionValue(QStringView text) {
     qsizetype n = 0;
     bool point = false;
@@ -105,31 +104,8 @@ void reportLoadFailure(const SystemError& error, const QString& fileName) {
                 error.details() + QStringLiteral("\nFile: ") + shownPath(fileName), false);
 }
 
-void storeProperties(const UnitProperties& read, const QString& fileName) {
-    Program& p = prog();
-    switch (p.libraryPurpose) {
-    case LibraryPurpose::None:
-        p.editor.props.Description = read.Description;
-        p.editor.props.Hints = read.Hints;
-        p.editor.props.Created = Date_Stored(p.clock().today());
-        p.editor.props.LastTest = kNeverTested;
-        break;
-    case LibraryPurpose::OpenForEditor:
-        p.editor.EditorUnitPath = Files_GetRelativeDir(fileName);
-        p.editor.props = read;
-        break;
-    case LibraryPurpose::Test:
-    case LibraryPurpose::Learn:
-        p.studySettings.UnitPath = Files_GetRelativeDir(fileName);
-        p.studySettings.UnitProps = read;
-        break;
-    case LibraryPurpose::Save:
-        break;
-    }
-}
 
-
-// The classic number for a write that QSaveFile refused.
+// The error number of a write that QSaveFile refused, as the error log names it.
 int saveErrorNumber(const QString& path) {
     const QFileInfo target(path);
     const QFileInfo folder(target.absolutePath());
@@ -138,6 +114,12 @@ int saveErrorNumber(const QString& path) {
     if (!target.isDir() && !folder.isWritable())
         return 70;
     return 75;
+}
+
+// A main entry is written unless all four of its texts are empty.
+bool writtenMain(const MainVoc& m) {
+    return !(m.Foreign.isEmpty() && m.Native.isEmpty() && m.Pronunciation.isEmpty() &&
+             m.Comments.isEmpty());
 }
 
 void appendRecord(QString& out, QStringView index, QStringView kind, const QString& foreign,
@@ -161,33 +143,6 @@ void appendHeader(QString& out, const QString& content) {
     out += u'"';
     out += content;
     out += u"\"\r\n";
-}
-
-bool userFontsChanged(const UserRecord& user, const QFont& def) {
-    for (const FontDescription& f : user.Fonts)
-        if (f.Name != def.family() || f.Size != def.pointSize() || f.Bold != def.bold() ||
-            f.Italic != def.italic())
-            return true;
-    return false;
-}
-
-// The user's four fonts when he changed any of them; else the list keeps its own.
-std::optional<EditorListModel::ColumnFonts> userColumnFonts() {
-    Program& p = prog();
-    if (p.CurrentUser < 1 || p.CurrentUser > p.userCount())
-        return std::nullopt;
-    const UserRecord& user = p.user(p.CurrentUser);
-    if (!userFontsChanged(user, p.DefaultFont))
-        return std::nullopt;
-    EditorListModel::ColumnFonts fonts;
-    for (int c = 0; c < EditorListModel::ColumnCount; ++c) {
-        const FontDescription& d = user.Fonts[c];
-        QFont font(d.Name, d.Size);
-        font.setBold(d.Bold);
-        font.setItalic(d.Italic);
-        fonts[c] = font;
-    }
-    return fonts;
 }
 
 } // namespace
@@ -242,34 +197,32 @@ UnitHeaderLine Files_ParseHeaderLine(const QString& line) {
             span(line, std::max<qsizetype>(4, end - 10), end).toString()};
 }
 
-UnitLoadResult Files_LoadUnitToArray(const QString& FileName) {
-    Program& p = prog();
-    Status_OutPut(LangText(564));
-    EntryList& list = p.entries;
-    list.reset();
-
-    if (!QFileInfo::exists(FileName)) {
-        Status_OutPut(QString());
-        p.ui().message(QStringLiteral("The following file could not be found:\n") +
-                           shownPath(FileName),
-                       MsgIcon::Warning, MsgButtons::Ok);
-        return UnitLoadResult::NotFound;
+UnitReadResult Unit_Read(const QString& path) {
+    UnitReadResult r;
+    if (!QFileInfo::exists(path)) {
+        r.result = UnitLoadResult::NotFound;
+        r.error = notFoundError();
+        return r;
     }
-    QFile file(FileName);
+    QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        reportLoadFailure(fileSystemError(file), FileName);
-        return UnitLoadResult::Failed;
+        r.result = UnitLoadResult::Failed;
+        r.error = fileSystemError(file);
+        return r;
     }
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError) {
-        reportLoadFailure(fileSystemError(file), FileName);
-        return UnitLoadResult::Failed;
+        r.result = UnitLoadResult::Failed;
+        r.error = fileSystemError(file);
+        return r;
     }
     file.close();
 
     const QString text = TextFile::decode(bytes);
-    const double formatValue = versionValue(p.UnitFormatVersion);
-    UnitProperties props{QString(), QString(), QString(), QString()};
+    const double formatValue = versionValue(Program::UnitFormatVersion());
+    EntryList& list = r.unit.entries;
+    UnitProperties& props = r.unit.props;
+    props = UnitProperties{QString(), QString(), QString(), QString()};
     std::array<QStringView, 6> fields;
     qsizetype i = -1;
     qsizetype j = -1;
@@ -284,9 +237,9 @@ UnitLoadResult Files_LoadUnitToArray(const QString& FileName) {
 
         if (line.startsWith(u"\"v")) {
             if (versionValue(span(line, 2, 6)) > formatValue) {
-                Status_OutPut(QString());
-                p.ui().message(LangText(565), MsgIcon::Information, MsgButtons::Ok);
-                return UnitLoadResult::TooNew;
+                r.result = UnitLoadResult::TooNew;
+                r.unit = Unit();
+                return r;
             }
             continue;
         }
@@ -313,8 +266,9 @@ UnitLoadResult Files_LoadUnitToArray(const QString& FileName) {
             j = -1;
         } else if (fields[1] == u"S") {
             if (i < 0) {
-                reportLoadFailure({9, QStringLiteral("Subscript out of range")}, FileName);
-                return UnitLoadResult::Failed;
+                r.result = UnitLoadResult::Failed;
+                r.error = {9, QStringLiteral("Subscript out of range")};
+                return r;
             }
             QList<SubItem>& subs = list.items[i].SubItems;
             ++j;
@@ -323,79 +277,72 @@ UnitLoadResult Files_LoadUnitToArray(const QString& FileName) {
             setTexts(subs[j], fields);
         }
     }
-
-    Status_OutPut(QString());
-    storeProperties(props, FileName);
-    return UnitLoadResult::Loaded;
+    r.result = UnitLoadResult::Loaded;
+    return r;
 }
 
-int Editor_CountVocs() {
-    Program& p = prog();
-    const EditorListModel& rows = *p.editorList;
-    const QList<MainVoc>& items = p.entries.items;
+UnitLoadResult Unit_Load(const QString& path, Unit& unit) {
+    Status_OutPut(LangText(564));
+    UnitReadResult r = Unit_Read(path);
+    Status_OutPut(QString());
+    switch (r.result) {
+    case UnitLoadResult::Loaded:
+        break;
+    case UnitLoadResult::NotFound:
+        prog().ui().message(QStringLiteral("The following file could not be found:\n") +
+                                shownPath(path),
+                            MsgIcon::Warning, MsgButtons::Ok);
+        break;
+    case UnitLoadResult::TooNew:
+        prog().ui().message(LangText(565), MsgIcon::Information, MsgButtons::Ok);
+        break;
+    case UnitLoadResult::Failed:
+        reportLoadFailure(r.error, path);
+        break;
+    }
+    // Whatever the outcome, the caller's entries are those read so far or a fresh list.
+    if (r.result == UnitLoadResult::Loaded || r.result == UnitLoadResult::Failed)
+        unit.entries = std::move(r.unit.entries);
+    else
+        unit.entries.reset();
+    if (r.result == UnitLoadResult::Loaded)
+        unit.props = r.unit.props;
+    return r.result;
+}
+
+int Unit_CountRecords(const EntryList& entries) {
     int count = 0;
-    for (int r = 0; r < rows.rowCount(); ++r) {
-        if (rows.rowIsEmpty(r))
+    for (const MainVoc& m : entries.items) {
+        if (!writtenMain(m))
             continue;
         ++count;
-        if (r < items.size())
-            for (const SubItem& s : items[r].SubItems)
-                if (!s.isFree())
-                    ++count;
+        for (const SubItem& s : m.SubItems)
+            if (!s.isFree())
+                ++count;
     }
     return count;
 }
 
-bool Files_SaveUnit(const QString& FileName, bool OverWriteQuestion, int OverWriteTendDataMode) {
-    Program& p = prog();
-    UnitProperties props = p.editor.props;
-    bool newRecords = false;
-
-    if (QFileInfo(FileName).isFile()) {
-        if (OverWriteQuestion &&
-            p.ui().message(LangText(561) + QStringLiteral(" \"") + shownPath(FileName) +
-                               QStringLiteral("\" ") + LangText(562),
-                           MsgIcon::Warning, MsgButtons::YesNo) != MsgAnswer::Yes)
-            return false;
-        // The old file is replaced only once the new one is complete (see below); a
-        // read-only one must become writable first, or the copy would keep the flag.
-        if (!File_DeactivateReadOnly(FileName))
-            return false;
-        int mode = OverWriteTendDataMode;
-        if (mode == 2)
-            mode =
-                p.ui().message(LangText(563), MsgIcon::Warning, MsgButtons::YesNo) == MsgAnswer::Yes
-                    ? 0
-                    : 1;
-        if (mode == 0) {
-            newRecords = true;
-            props.Created = Date_Stored(p.clock().today());
-            props.LastTest = kNeverTested;
-        }
-    }
-
-    const EditorListModel& rows = *p.editorList;
-    const QList<MainVoc>& items = p.entries.items;
+UnitWriteResult Unit_Write(const QString& path, const Unit& unit) {
+    const UnitProperties& props = unit.props;
+    const QList<MainVoc>& items = unit.entries.items;
     QString text;
-    text.reserve(qsizetype(rows.rowCount()) * 96);
-    appendHeader(text, QLatin1Char('v') + p.UnitFormatVersion);
+    text.reserve(qsizetype(items.size()) * 96);
+    appendHeader(text, QLatin1Char('v') + Program::UnitFormatVersion());
     appendHeader(text, QStringLiteral("i0;") + props.Created + QLatin1Char(';') +
-                           QString::number(Editor_CountVocs()) + QLatin1Char(';') + props.LastTest);
+                           QString::number(Unit_CountRecords(unit.entries)) + QLatin1Char(';') +
+                           props.LastTest);
     appendHeader(text, QStringLiteral("i1;") + props.Description);
     appendHeader(text, QStringLiteral("i2;") + Text_EncodeBreaks(props.Hints));
 
     QString index;
-    for (int r = 0; r < rows.rowCount(); ++r) {
-        if (rows.rowIsEmpty(r))
+    for (qsizetype r = 0; r < items.size(); ++r) {
+        const MainVoc& m = items[r];
+        if (!writtenMain(m))
             continue;
         const QString number = QString::number(r + 1);
-        appendRecord(text, number, u"M", rows.text(r, EditorListModel::Foreign),
-                     rows.text(r, EditorListModel::Native),
-                     rows.text(r, EditorListModel::Pronunciation),
-                     rows.text(r, EditorListModel::Comments));
-        if (r >= items.size())
-            continue;
-        const QList<SubItem>& subs = items[r].SubItems;
+        appendRecord(text, number, u"M", m.Foreign, m.Native, m.Pronunciation, m.Comments);
+        const QList<SubItem>& subs = m.SubItems;
         for (qsizetype s = 0; s < subs.size(); ++s) {
             const SubItem& sub = subs[s];
             if (sub.isFree())
@@ -409,23 +356,11 @@ bool Files_SaveUnit(const QString& FileName, bool OverWriteQuestion, int OverWri
     }
 
     // Written to a new file that replaces the old one only when complete, so a failed
-    // write leaves the old unit whole and the editor's unit still marked as changed.
-    const TextFile::WriteResult written = TextFile::writeBytes(FileName, TextFile::encode(text));
-    if (!written.ok) {
-        ErrorReport(QStringLiteral("An error occurred while saving a file."),
-                    QStringLiteral("frmFileHandler.Files_SaveUnit()"),
-                    SystemError{saveErrorNumber(FileName), written.error}.details() +
-                        QStringLiteral("\nFile: ") + shownPath(FileName),
-                    false);
-        return false;
-    }
-
-    p.editor.EditorUnitPath = Files_GetRelativeDir(FileName);
-    p.editor.props = props;
-    p.editor.EditorUnitChanged = false;
-    if (newRecords && p.tendsDeleteUnit && !p.editor.EditorUnitPath.isEmpty())
-        p.tendsDeleteUnit(p.editor.EditorUnitPath);
-    return true;
+    // write leaves the old unit whole.
+    const TextFile::WriteResult written = TextFile::writeBytes(path, TextFile::encode(text));
+    if (!written.ok)
+        return {false, SystemError{saveErrorNumber(path), written.error}};
+    return {true, {}};
 }
 
 QString FileLXU_GetFormatVersion(const QString& Path) {
@@ -457,7 +392,7 @@ QString propertyLine(const QString& path, int lineCount, const QString& message,
                      const QString& procedure) {
     const QString version = FileLXU_GetFormatVersion(path);
     if (version.isEmpty() || version == u"0.00" ||
-        versionValue(version) > versionValue(prog().UnitFormatVersion))
+        versionValue(version) > versionValue(Program::UnitFormatVersion()))
         return {};
     const UnitHeadLines head = FileLXU_ReadHeadLines(path, lineCount);
     if (!head.ok) {
@@ -500,40 +435,6 @@ QString Files_LibraryUnitPath(const QString& selectedFolder, const QString& file
     QString folder = Path_FromStoredKey(selectedFolder);
     if (!folder.endsWith(QLatin1Char('/')))
         folder += QLatin1Char('/');
-    return prog().UsersDir + QLatin1Char('/') + folder + name + QStringLiteral(".lxu");
+    return prog().UsersDir() + QLatin1Char('/') + folder + name + QStringLiteral(".lxu");
 }
 
-void EditorUnit_New() {
-    Program& p = prog();
-    p.editor.EditorUnitPath.clear();
-    p.editor.props = UnitProperties();
-    p.editor.props.Created = Date_Stored(p.clock().today());
-    p.editor.props.LastTest = kNeverTested;
-    p.editor.EditorUnitChanged = false;
-    p.editorList->clear();
-}
-
-UnitLoadResult Files_LoadUnitIntoEditor(const QString& FileName) {
-    Program& p = prog();
-    EditorUnit_New();
-    const UnitLoadResult result = Files_LoadUnitToArray(FileName);
-    p.editorList->fillFromEntries(p.entries);
-    p.editorList->setColumnFonts(userColumnFonts());
-    p.editor.EditorUnitChanged = false;
-    return result;
-}
-
-UnitLoadResult Files_LoadUnitForEditor(const QString& selectedFolder, const QString& fileName) {
-    return Files_LoadUnitIntoEditor(Files_LibraryUnitPath(selectedFolder, fileName));
-}
-
-UnitLoadResult Files_LoadUnitForLearning(const QString& selectedFolder, const QString& fileName,
-                                         bool onlyUnknown) {
-    QString path = Files_LibraryUnitPath(selectedFolder, fileName);
-    if (onlyUnknown) {
-        path.chop(4);
-        path += QStringLiteral(".lx1");
-    }
-    prog().LearnUnit = {path, onlyUnknown};
-    return Files_LoadUnitToArray(path);
-}

@@ -1,8 +1,10 @@
 #pragma once
-// Reading units into the entry list, writing the editor's unit, and the small header
-// readers the library uses. All unit files of the main program pass through here.
+// The unit file format: reading and writing a whole unit, and the small header readers
+// the library uses. Every unit file passes through here; what a program does with the
+// unit it read is its own business.
 
 #include "frame/file_utils.h"
+#include "units/unit_types.h"
 
 #include <QString>
 #include <QStringList>
@@ -22,19 +24,37 @@ struct UnitHeaderLine {
     QString LastTest;
 };
 
-// Reads the unit at the full path into the entry list; the properties go where
-// prog().libraryPurpose says. Failures are told to the user or reported.
-UnitLoadResult Files_LoadUnitToArray(const QString& FileName);
+// A unit in memory: its entries and properties.
+struct Unit {
+    EntryList entries;
+    UnitProperties props;
+};
+
+struct UnitReadResult {
+    UnitLoadResult result = UnitLoadResult::Failed;
+    Unit unit;           // what was read; the entries read so far when it Failed
+    SystemError error;   // why it Failed or was NotFound
+};
+// Reads the unit at the full path. Tells nobody anything.
+UnitReadResult Unit_Read(const QString& path);
+// Reads the unit at the full path into `unit` as every program does: the status line
+// shows the reading, a missing file or a newer format is told to the user, a failure is
+// reported. The properties are set only when it Loaded.
+UnitLoadResult Unit_Load(const QString& path, Unit& unit);
+
+// The number of data lines Unit_Write writes: main entries with any text, and their sub
+// entries with a foreign or a native text. Main entries keep their list number.
+int Unit_CountRecords(const EntryList& entries);
+struct UnitWriteResult {
+    bool ok = false;
+    SystemError error;
+};
+// Writes the unit in place of any file at the path; on failure the old file stays whole.
+UnitWriteResult Unit_Write(const QString& path, const Unit& unit);
+
 // Splits a data line (with or without its quotes) into its six fields.
 UnitLineFields Files_ParseLineContent(const QString& LineContent);
 UnitHeaderLine Files_ParseHeaderLine(const QString& line);
-
-// Writes the editor's unit (main entries from prog().editorList, sub entries from the
-// entry list). OverWriteTendDataMode: 0 start new success records, 2 ask, else keep.
-// True when the file was written.
-bool Files_SaveUnit(const QString& FileName, bool OverWriteQuestion, int OverWriteTendDataMode);
-// The number of data lines Files_SaveUnit writes.
-int Editor_CountVocs();
 
 // "1.00", "0.00" for the old format, empty after a reported failure.
 QString FileLXU_GetFormatVersion(const QString& Path);
@@ -59,13 +79,3 @@ QString Files_GetRelativeDir(const QString& Path);
 // The full path of a unit chosen in the library: the selected folder (relative to
 // UsersDir) and the file name box, a trailing ".lxu" (exact case) allowed.
 QString Files_LibraryUnitPath(const QString& selectedFolder, const QString& fileName);
-// The data half of opening an empty editor: no path, the properties of a new unit,
-// nothing changed, a cleared main list. The entry list is left as it is.
-void EditorUnit_New();
-// EditorUnit_New, reading the unit at the full path, filling the main list from the
-// entry list (with the user's column fonts) and clearing the changed flag.
-UnitLoadResult Files_LoadUnitIntoEditor(const QString& FileName);
-// Library entry points (set prog().libraryPurpose to 2 or 4 first).
-UnitLoadResult Files_LoadUnitForEditor(const QString& selectedFolder, const QString& fileName);
-UnitLoadResult Files_LoadUnitForLearning(const QString& selectedFolder, const QString& fileName,
-                                         bool onlyUnknown);

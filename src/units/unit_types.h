@@ -38,13 +38,3 @@ struct UnitProperties {
     QString Created = QStringLiteral("00.00.0000");
     QString LastTest = QStringLiteral("00.00.0000");
 };
-
-// Why the unit library is open, and what the reader does with a unit's properties.
-enum class LibraryPurpose { None = 0, Save = 1, OpenForEditor = 2, Test = 3, Learn = 4 };
-
-// The unit open in the editor.
-struct EditorUnit {
-    QString EditorUnitPath; // relative to UsersDir, '/' separated, with extension
-    bool EditorUnitChanged = false;
-    UnitProperties props;
-};

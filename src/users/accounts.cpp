@@ -1,4 +1,5 @@
 #include "users/accounts.h"
+#include "frame/interaction.h"
 
 #include "frame/error_report.h"
 #include "frame/file_utils.h"
@@ -215,8 +216,8 @@ bool Users_CreateDir(Program& p)
     const QString procedure = QStringLiteral("FRMLogin_Users_CreateDir()");
     Q_ASSERT(p.CurrentUser >= 1 && p.CurrentUser <= p.userCount());
     const QString name = p.user(p.CurrentUser).Name;
-    const QString userDir = p.UsersDir + QLatin1Char('/') + name;
-    if (!isFolder(userDir) && !System_CreateDir(p.UsersDir, name)) {
+    const QString userDir = p.UsersDir() + QLatin1Char('/') + name;
+    if (!isFolder(userDir) && !System_CreateDir(p.UsersDir(), name)) {
         ErrorReport(QStringLiteral("Cannot create user directory!"), procedure, {}, true);
         return false;
     }

@@ -8,6 +8,8 @@
 #include "users/accounts.h"
 #include "users/frm_new_password.h"
 #include "users/login_host.h"
+#include "units/hand_over.h"
+#include "frame/interaction.h"
 
 #include <QCheckBox>
 #include <QClipboard>
@@ -142,9 +144,10 @@ void FRMLogin::Form_Load()
 
 bool FRMLogin::HandOver_Login()
 {
-    HandOver& handOver = prog().handOver;
-    if (handOver.userName.isEmpty())
+    HandOver* given = host_->Login_HandOver();
+    if (!given || given->userName.isEmpty())
         return false;
+    HandOver& handOver = *given;
     const QString name = handOver.userName;
     // The digest is only held for this one attempt and never shown.
     handOverDigest_ = handOver.passwordDigest;
@@ -297,5 +300,5 @@ void Login_Show(LoginHost* host, QWidget* parent)
         return;
     }
     if (dlg.exitChosen())
-        Form_Close(QStringLiteral("FRMMain"));
+        host->Login_HostClose();
 }

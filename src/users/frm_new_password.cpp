@@ -1,4 +1,5 @@
 #include "users/frm_new_password.h"
+#include "frame/interaction.h"
 
 #include "frame/forms.h"
 #include "frame/program.h"

@@ -3,6 +3,8 @@
 
 #include <QString>
 
+struct HandOver;
+
 class LoginHost {
 public:
     virtual ~LoginHost() = default;
@@ -21,4 +23,9 @@ public:
     virtual void NewUser_Check() = 0;
     // True while the main window is minimised.
     virtual bool Login_HostMinimized() const = 0;
+    // The assistant's hand-over that logs a user in without a question, or none; the
+    // login empties its user and digest once it has taken them.
+    virtual HandOver* Login_HandOver() = 0;
+    // The user chose to end the program in the login: the host window closes.
+    virtual void Login_HostClose() = 0;
 };

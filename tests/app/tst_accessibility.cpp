@@ -1,7 +1,8 @@
 // Every control of every window has a name a screen reader can speak.
-#include "editor/frm_main.h"
+#include "mainwin/frm_main.h"
+#include "main/main_state.h"
 #include "frame/frm_error.h"
-#include "frame/frm_intro.h"
+#include "main/frm_intro.h"
 #include "lang/frm_lang_selection.h"
 #include "lang/frm_load_proc.h"
 #include "library/frm_file_handler.h"
@@ -10,10 +11,12 @@
 #include "study/frm_study_main.h"
 #include "study/tendency_log.h"
 #include "support/test_support.h"
-#include "units/frm_convert.h"
+#include "main/frm_convert.h"
 #include "users/frm_login.h"
 #include "users/frm_new_password.h"
 #include "users/login_host.h"
+#include "units/hand_over.h"
+#include "study/study_state.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -37,6 +40,8 @@ public:
     void Login_StartSession() override {}
     void NewUser_Check() override {}
     bool Login_HostMinimized() const override { return false; }
+    HandOver* Login_HandOver() override { return nullptr; }
+    void Login_HostClose() override {}
 };
 
 bool isControl(QWidget* w)
@@ -90,12 +95,12 @@ void TestAccessibility::everyControlIsNamed()
     TestProgram t;
     t.p().UserTable = {UserRecord::newUser("Anna")};
     t.p().CurrentUser = 1;
-    QDir().mkpath(t.p().UsersDir + "/Anna/options");
-    t.p().studySettings.UnitPath = "Anna/unit.lxu";
+    QDir().mkpath(t.p().UsersDir() + "/Anna/options");
+    studyState().studySettings.UnitPath = "Anna/unit.lxu";
     MainVoc m;
     m.Foreign = "tree";
     m.Native = "Baum";
-    t.p().entries.items = {m, MainVoc()};
+    studyState().entries.items = {m, MainVoc()};
     NoHost host;
     std::unique_ptr<QWidget> w;
     switch (window) {
@@ -117,12 +122,13 @@ void TestAccessibility::everyControlIsNamed()
     case 5: w.reset(new frmNewPassword); break;
     case 6: {
         auto* d = new FRMMain;
+        MainWindow_BuildPages(*d);
         d->Form_Load();
         d->GUI_Initialize();
         w.reset(d);
         break;
     }
-    case 7: w.reset(new frmFileHandler); break;
+    case 7: w.reset(new frmFileHandler(LibraryPurpose::None)); break;
     case 8: w.reset(new FRMConvert); break;
     case 9: w.reset(new frmOptionHandler(frmOptionHandler::Role::Save,
                                          OptionSheet::defaults(SheetKind::Test)));

@@ -2,6 +2,7 @@
 #include "frame/frm_error.h"
 #include "frame/text_file.h"
 #include "support/test_support.h"
+#include "frame/interaction.h"
 
 #include <QApplication>
 #include <QDir>
@@ -44,12 +45,12 @@ void TestErrorReport::entryLayout()
 void TestErrorReport::twoReportsTwoRecords()
 {
     TestProgram t;
-    QDir().mkpath(t.p().ErrorFilesDir);
+    QDir().mkpath(t.p().ErrorFilesDir());
     t.ui().expectError(ErrorAnswer::Continue, "first");
     t.ui().expectError(ErrorAnswer::Continue, "second");
     ErrorReport("first", "P1", "", false);
     ErrorReport("second \"quoted\"", "P2", "", false);
-    QFile f(t.p().ErrorFilesDir + "/errors.txt");
+    QFile f(t.p().ErrorFilesDir() + "/errors.txt");
     QVERIFY(f.open(QIODevice::ReadOnly));
     const QList<QByteArray> lines = f.readAll().split('\n');
     // 2 records of 7 entry lines + empty line + closing quote, each line CR LF ended.
@@ -91,7 +92,7 @@ void TestErrorReport::missingFolderStillShowsDialog()
     TestProgram t;
     t.ui().expectError(ErrorAnswer::Continue, "lost record");
     ErrorReport("lost record", "P", "", false);
-    QVERIFY(!QFile::exists(t.p().ErrorFilesDir + "/errors.txt"));
+    QVERIFY(!QFile::exists(t.p().ErrorFilesDir() + "/errors.txt"));
 }
 
 void TestErrorReport::dialogCaptions()
@@ -123,10 +124,10 @@ void TestErrorReport::dialogCaptions()
 void TestErrorReport::dialogClosesToolWindowsAndRestoresCursor()
 {
     TestProgram t;
-    QWidget keys;
+    QWidget keys(nullptr, Qt::Tool);
     keys.setObjectName("FRMKeys");
     keys.show();
-    QWidget search;
+    QWidget search(nullptr, Qt::Tool);
     search.setObjectName("frmSearch");
     search.show();
     QApplication::setOverrideCursor(Qt::WaitCursor);

@@ -63,7 +63,7 @@ void TestSettings::userTableRoundTrip()
     Settings_SaveAll(t.p());
 
     TestProgram u;
-    Program second(u.p().ProgramDir, t.settingsFile(), std::make_unique<ScriptedInteraction>());
+    Program second(u.p().ProgramDir(), t.settingsFile(), std::make_unique<ScriptedInteraction>());
     second.collectInstalledFonts();
     Settings_LoadUserTable(second);
     QCOMPARE(second.userCount(), 2);

@@ -1,6 +1,7 @@
 #include "frame/date_format.h"
 #include "frame/file_utils.h"
 #include "support/test_support.h"
+#include "frame/interaction.h"
 
 #include <QDir>
 #include <QFile>
@@ -74,7 +75,7 @@ void TestUtils::nameIsValid()
 void TestUtils::userRelative()
 {
     TestProgram t;
-    const QString users = t.p().UsersDir;
+    const QString users = t.p().UsersDir();
     QCOMPARE(Path_GetUserRelative(users.toUpper() + "/Anna/Unit.lxu"), QString("Anna/Unit.lxu"));
     QCOMPARE(Path_GetUserRelative("/elsewhere/Anna/Unit.lxu"), QString());
     QCOMPARE(Path_GetUserRelative(users + "X/Anna"), QString());
@@ -105,18 +106,18 @@ void TestUtils::readOnly()
 void TestUtils::createDir()
 {
     TestProgram t;
-    QVERIFY(System_CreateDir(t.p().ProgramDir, "Users"));
-    QVERIFY(QDir(t.p().UsersDir).exists());
+    QVERIFY(System_CreateDir(t.p().ProgramDir(), "Users"));
+    QVERIFY(QDir(t.p().UsersDir()).exists());
     t.ui().expectError(ErrorAnswer::Continue, "Cannot find application main directory.");
     QVERIFY(!System_CreateDir(t.dir() + "/nope", "Users"));
     // A file in the way of the new folder: the creation fails and is reported.
     t.writeFile("taken", "x");
     t.ui().expectError(ErrorAnswer::Continue, "Error raised by the function");
-    QVERIFY(!System_CreateDir(t.p().ProgramDir, "taken"));
+    QVERIFY(!System_CreateDir(t.p().ProgramDir(), "taken"));
     QVERIFY(t.ui().allAnswersUsed());
     QVERIFY(!t.ui().shownOfKind("error").last().fatal);
     QVERIFY(t.ui().shownOfKind("error").last().text.contains(
-        "Module1_System_CreateDir(" + t.p().ProgramDir + ", taken)"));
+        "Module1_System_CreateDir(" + t.p().ProgramDir() + ", taken)"));
 }
 
 void TestUtils::existence()
@@ -126,10 +127,10 @@ void TestUtils::existence()
     const QString hidden = t.writeFile(".hidden.txt", "x");
     QVERIFY(File_Exists(file));
     QVERIFY(!File_Exists(""));
-    QVERIFY(!File_Exists(t.p().ProgramDir));
+    QVERIFY(!File_Exists(t.p().ProgramDir()));
     QVERIFY(!File_Exists(hidden));
     QVERIFY(!File_Exists(t.dir() + "/missing.txt"));
-    QVERIFY(Dir_Exists(t.p().ProgramDir));
+    QVERIFY(Dir_Exists(t.p().ProgramDir()));
     QVERIFY(Dir_Exists(file));
     QVERIFY(!Dir_Exists(t.dir() + "/missing"));
 }

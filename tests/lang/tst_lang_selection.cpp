@@ -1,6 +1,8 @@
 #include "lang/frm_lang_selection.h"
 #include "lang/lang_selection.h"
 #include "support/test_support.h"
+#include "frame/interaction.h"
+#include "frame/settings_store.h"
 
 #include <QComboBox>
 #include <QFile>
@@ -29,7 +31,7 @@ void TestLangSelection::emptyFolderInstallsBuiltIns()
     TestProgram t(false);
     frmLangSelection dlg;
     QVERIFY(dlg.LanguagePacks_Load());
-    QVERIFY(QFile::exists(t.p().ProgramDir + "/english.lng"));
+    QVERIFY(QFile::exists(t.p().ProgramDir() + "/english.lng"));
     QCOMPARE(dlg.cmbLanguages->count(), 2);
     QCOMPARE(dlg.cmbLanguages->itemText(0), QString("English (international)"));
     QCOMPARE(dlg.cmbLanguages->itemText(1), QString("Deutsch"));
@@ -41,7 +43,7 @@ void TestLangSelection::emptyFolderInstallsBuiltIns()
     QCOMPARE(dlg.cmbDateFormat->currentIndex(), 0);
     QVERIFY(dlg.txtDateFormat->toPlainText().startsWith("Zeit: HH:MM:SS"));
     dlg.cmdAction->click();
-    QCOMPARE(t.p().LangPackPath, t.p().ProgramDir + "/german.lng");
+    QCOMPARE(t.p().LangPackPath, t.p().ProgramDir() + "/german.lng");
     QCOMPARE(t.p().TimeFormatID, 0);
 }
 
@@ -49,7 +51,7 @@ void TestLangSelection::storedFormatOverridesRegion()
 {
     TestProgram t(false);
     t.p().settings().SaveSetting("Settings", "TimeFormatID", 2);
-    t.p().LangPackPath = t.p().ProgramDir + "/german.lng";
+    t.p().LangPackPath = t.p().ProgramDir() + "/german.lng";
     frmLangSelection dlg;
     QVERIFY(dlg.LanguagePacks_Load());
     QCOMPARE(dlg.cmbLanguages->currentText(), QString("Deutsch"));
@@ -105,7 +107,7 @@ void TestLangSelection::fromSettingsPage()
     TestProgram t;
     frmLangSelection probe;
     QVERIFY(probe.LanguagePacks_Load()); // installs the packs
-    t.p().LangPackPath = t.p().ProgramDir + "/english.lng";
+    t.p().LangPackPath = t.p().ProgramDir() + "/english.lng";
     t.p().TimeFormatID = 1;
     t.p().settings().SaveSetting("Settings", "TimeFormatID", 1);
     t.ui().onModal("frmLangSelection", [](QDialog* d) {
@@ -159,8 +161,7 @@ void TestLangSelection::noPackCanBeWritten()
     // A program folder that is gone: both built-in packs fail to be written, then the
     // bilingual message ends the program.
     TestProgram t(false);
-    t.p().ProgramDir = t.dir() + "/missing";
-    t.p().buildProgramValues();
+    t.p().setProgramDir(t.dir() + "/missing");
     t.ui().expectError(ErrorAnswer::Continue, "copy a resource file \"LP_ENGLISH\".");
     t.ui().expectError(ErrorAnswer::Continue, "copy a resource file \"LP_GERMAN\".");
     t.ui().expectMessage(MsgAnswer::Ok,

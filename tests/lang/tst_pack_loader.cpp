@@ -3,6 +3,7 @@
 #include "lang/lang_text.h"
 #include "lang/pack_loader.h"
 #include "support/test_support.h"
+#include "frame/interaction.h"
 
 #include <QFile>
 #include <QLabel>

@@ -6,6 +6,8 @@
 #include "library/library_ops.h"
 #include "study/tendency_log.h"
 #include "support/test_support.h"
+#include "frame/clock.h"
+#include "study/study_state.h"
 
 #include <QDir>
 #include <QFile>
@@ -23,7 +25,7 @@ struct LibraryFixture {
         t.p().clock().setFixed(QDateTime(QDate(2026, 3, 14), QTime(10, 0)));
         QDir().mkpath(abs(QStringLiteral("Anna/options")));
     }
-    QString users() const { return t.program->UsersDir; }
+    QString users() const { return t.program->UsersDir(); }
     QString abs(const QString& key) const { return users() + QLatin1Char('/') + key; }
     void folder(const QString& key) { QDir().mkpath(abs(key)); }
 
@@ -60,7 +62,7 @@ struct LibraryFixture {
     // Records per key; the percentages tell whose they are.
     void setLog(const QList<QPair<QString, int>>& records)
     {
-        TendencyLog& log = t.p().tends;
+        TendencyLog& log = studyState().tends;
         log.clear();
         for (const auto& [key, percent] : records)
             Tends_AddRecord(key, percent, QStringLiteral("01.03.26 10:00"));
@@ -70,7 +72,7 @@ struct LibraryFixture {
     QStringList log() const
     {
         QStringList out;
-        for (const TendencyEntry& e : t.program->tends.entries)
+        for (const TendencyEntry& e : studyState().tends.entries)
             if (!e.isFree())
                 out.append(e.UnitKey + QLatin1Char(':') +
                            QString::number(e.Records.value(0).Percent));

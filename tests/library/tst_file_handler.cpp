@@ -1,7 +1,11 @@
 #include "frame/twips.h"
 #include "library/frm_file_handler.h"
 #include "library_fixture.h"
-#include "units/editor_list_model.h"
+#include "editor/editor_list_model.h"
+#include "frame/interaction.h"
+#include "study/study_state.h"
+#include "editor/editor_unit.h"
+#include "editor/editor_list_model.h"
 
 #include <QAction>
 #include <QApplication>
@@ -46,14 +50,14 @@ QStringList rows(const frmFileHandler& d)
 }
 
 // The editor holds one entry with these dates, as after opening the unit.
-void editorUnit(LibraryFixture& f)
+void fillEditor(LibraryFixture& f)
 {
-    EntryList& e = f.t.p().entries;
+    EntryList& e = studyState().entries;
     e.reset();
     e.items[0].Foreign = "one";
     e.items[0].Native = "eins";
-    f.t.p().editorList->fillFromEntries(e);
-    f.t.p().editor.props = {"Editor desc", "Line 1\nLine 2", "01.02.2020", "05.06.2021"};
+    editorList().fillFromEntries(e);
+    editorUnit().props = {"Editor desc", "Line 1\nLine 2", "01.02.2020", "05.06.2021"};
 }
 
 } // namespace
@@ -91,8 +95,7 @@ void TestFileHandler::saveCheckTendency()
     QFETCH(bool, enabled);
     LibraryFixture f;
     f.unit("Anna/E/Verbs.lxu");
-    f.t.p().libraryPurpose = LibraryPurpose::Save;
-    frmFileHandler d;
+    frmFileHandler d(LibraryPurpose::Save);
     QVERIFY(!d.CheckTendency->isHidden());
     QVERIFY(d.CheckOnlyUnknown->isHidden());
     QVERIFY(d.CheckTendency->isChecked());
@@ -131,9 +134,8 @@ void TestFileHandler::saveRecordsByCheckBox()
     f.write("Anna/E/Verbs.lx1", "twin");
     f.unit("Anna/E/Other.lxu");
     f.setLog({{"Anna/E/Verbs.lxu", 60}, {"Anna/E/Verbs.lx1", 30}, {"Anna/E/Other.lxu", 5}});
-    editorUnit(f);
-    f.t.p().libraryPurpose = LibraryPurpose::Save;
-    frmFileHandler d;
+    fillEditor(f);
+    frmFileHandler d(LibraryPurpose::Save);
     QCOMPARE(d.txtProperty0->text(), QString("Editor desc"));
     QCOMPARE(d.txtProperty1->toPlainText(), QString("Line 1\nLine 2"));
     selectNode(d, "E");
@@ -150,7 +152,7 @@ void TestFileHandler::saveRecordsByCheckBox()
     QCOMPARE(lines.value(1), header);
     QCOMPARE(lines.value(2), QString("\"i1;New desc\""));
     QCOMPARE(lines.value(3), QString("\"i2;Line 1#Line 2\""));
-    QCOMPARE(f.t.p().editor.EditorUnitPath, QString("Anna/E/Verbs.lxu"));
+    QCOMPARE(editorUnit().EditorUnitPath, QString("Anna/E/Verbs.lxu"));
     QCOMPARE(f.log(), log);
 }
 
@@ -158,9 +160,8 @@ void TestFileHandler::saveInvalidNameStaysOpen()
 {
     LibraryFixture f;
     f.folder("Anna/E");
-    editorUnit(f);
-    f.t.p().libraryPurpose = LibraryPurpose::Save;
-    frmFileHandler d;
+    fillEditor(f);
+    frmFileHandler d(LibraryPurpose::Save);
     selectNode(d, "E");
     d.txtFileName->setText("A:B");
     f.t.ui().expectMessage(MsgAnswer::Ok, LangText(12));
@@ -176,7 +177,7 @@ void TestFileHandler::testListOnlyUnknown()
     f.unit("Anna/E/Verbs.lxu");
     f.write("Anna/E/Verbs.lx1", LibraryFixture::unitBytes("14.03.2026", "14.03.2026"));
     f.unit("Anna/E/Plain.lxu");
-    f.t.p().studySettings.UnitPath = "Anna/E/Earlier.lxu";
+    studyState().studySettings.UnitPath = "Anna/E/Earlier.lxu";
     // What the dialog showed, per opening.
     struct Seen {
         bool onlyUnknownShown = false;
@@ -203,7 +204,6 @@ void TestFileHandler::testListOnlyUnknown()
             return d.result();
         });
         LoadFileHandlerProcess_Begin(LibraryPurpose::Test, nullptr);
-        QCOMPARE(f.t.p().libraryPurpose, LibraryPurpose::None);
         QVERIFY(seen.onlyUnknownShown);
         QVERIFY(seen.tendencyHidden);
         QVERIFY(seen.nameReadOnly);
@@ -211,9 +211,9 @@ void TestFileHandler::testListOnlyUnknown()
         QVERIFY(seen.verbsHasList);
     };
     choose("Verbs", true);
-    QVERIFY(f.t.p().studySettings.UnitPath.isEmpty());
+    QVERIFY(studyState().studySettings.UnitPath.isEmpty());
     choose("Plain", false);
-    const QList<StudyUnitEntry>& list = f.t.p().TestUnitList.entries;
+    const QList<StudyUnitEntry>& list = studyState().TestUnitList.entries;
     QCOMPARE(list.size(), 2);
     QCOMPARE(list[0].Path, f.abs("Anna/E/Verbs.lx1"));
     QVERIFY(list[0].OnlyUnknown);
@@ -228,8 +228,7 @@ void TestFileHandler::openShowsPropertiesAndButtons()
             LibraryFixture::unitBytes("01.02.2020", "00.00.0000", "About", "first#second"));
     f.unit("Anna/E/Verbs.lxu", "one", "03.01.2019"); // description "Desc", no hints
     f.folder("Anna/E/Sub");
-    f.t.p().libraryPurpose = LibraryPurpose::OpenForEditor;
-    frmFileHandler d;
+    frmFileHandler d(LibraryPurpose::OpenForEditor);
     QVERIFY(d.CheckTendency->isHidden());
     QVERIFY(d.CheckOnlyUnknown->isHidden());
     QCOMPARE(d.cmdAction[0]->text(), LangText(552));
@@ -267,16 +266,15 @@ void TestFileHandler::openShowsPropertiesAndButtons()
     clickRow(d, "Verbs");
     d.cmdAction[0]->click();
     QCOMPARE(d.result(), int(QDialog::Accepted));
-    QCOMPARE(f.t.p().editor.EditorUnitPath, QString("Anna/E/Verbs.lxu"));
-    QCOMPARE(f.t.p().editorList->text(0, EditorListModel::Foreign), QString("one"));
+    QCOMPARE(editorUnit().EditorUnitPath, QString("Anna/E/Verbs.lxu"));
+    QCOMPARE(editorList().text(0, EditorListModel::Foreign), QString("one"));
 }
 
 void TestFileHandler::newerUnitClosesDialog()
 {
     LibraryFixture f;
     f.write("Anna/E/Newer.lxu", "\"v2.00\"\r\n\"i0;07.07.2030;9;00.00.0000\"\r\n");
-    f.t.p().libraryPurpose = LibraryPurpose::OpenForEditor;
-    frmFileHandler d;
+    frmFileHandler d(LibraryPurpose::OpenForEditor);
     selectNode(d, "E");
     clickRow(d, "Newer");
     QCOMPARE(d.txtProperty0->text(), LangText(572));
@@ -292,8 +290,7 @@ void TestFileHandler::cutAndPasteInTheDialog()
     f.unit("Anna/E/A.lxu");
     f.unit("Anna/E/B.lxu");
     f.folder("Anna/F");
-    f.t.p().libraryPurpose = LibraryPurpose::OpenForEditor;
-    frmFileHandler d;
+    frmFileHandler d(LibraryPurpose::OpenForEditor);
     selectNode(d, "E");
     clickRow(d, "A");
     d.tbButtons[4]->trigger();
@@ -310,10 +307,9 @@ void TestFileHandler::cutAndPasteInTheDialog()
 void TestFileHandler::detailsPanelKeptBetweenOpenings()
 {
     LibraryFixture f;
-    f.t.p().libraryPurpose = LibraryPurpose::Learn;
-    QVERIFY(!f.t.p().LibraryDetailsOpen);
+    QVERIFY(!libraryRecords().LibraryDetailsOpen);
     {
-        frmFileHandler d;
+        frmFileHandler d(LibraryPurpose::Learn);
         QCOMPARE(d.height(), tw(4485 - 315));
         QCOMPARE(d.width(), tw(9120));
         QCOMPARE(d.cmdAction[2]->text(), LangText(554));
@@ -324,25 +320,24 @@ void TestFileHandler::detailsPanelKeptBetweenOpenings()
         d.cmdAction[1]->click();
         QCOMPARE(d.result(), int(QDialog::Rejected));
     }
-    QVERIFY(f.t.p().LibraryDetailsOpen);
+    QVERIFY(libraryRecords().LibraryDetailsOpen);
     {
-        frmFileHandler d;
+        frmFileHandler d(LibraryPurpose::Learn);
         QVERIFY(d.detailsOpen());
         QCOMPARE(d.height(), tw(6270 - 315));
         d.cmdAction[2]->click();
         d.reject();
     }
-    QVERIFY(!f.t.p().LibraryDetailsOpen);
+    QVERIFY(!libraryRecords().LibraryDetailsOpen);
 }
 
 void TestFileHandler::propertyBoxesTakeTypedTextOnly()
 {
     LibraryFixture f;
-    editorUnit(f);
-    f.t.p().editor.props.Description.clear();
-    f.t.p().editor.props.Hints.clear();
-    f.t.p().libraryPurpose = LibraryPurpose::Save;
-    frmFileHandler d;
+    fillEditor(f);
+    editorUnit().props.Description.clear();
+    editorUnit().props.Hints.clear();
+    frmFileHandler d(LibraryPurpose::Save);
     d.show();
     QClipboard* clipboard = QGuiApplication::clipboard();
     clipboard->setText("pasted");
@@ -364,9 +359,8 @@ void TestFileHandler::enterAndDoubleClickAct()
 {
     LibraryFixture f;
     f.unit("Anna/E/Verbs.lxu");
-    f.t.p().libraryPurpose = LibraryPurpose::Learn;
     {
-        frmFileHandler d;
+        frmFileHandler d(LibraryPurpose::Learn);
         d.show();
         selectNode(d, "E");
         // Nothing chosen yet: Enter does nothing.
@@ -375,10 +369,10 @@ void TestFileHandler::enterAndDoubleClickAct()
         clickRow(d, "Verbs");
         QTest::keyClick(d.txtFileName, Qt::Key_Return);
         QCOMPARE(d.result(), int(QDialog::Accepted));
-        QCOMPARE(f.t.p().LearnUnit.Path, f.abs("Anna/E/Verbs.lxu"));
+        QCOMPARE(studyState().LearnUnit.Path, f.abs("Anna/E/Verbs.lxu"));
     }
-    f.t.p().LearnUnit = {};
-    frmFileHandler d;
+    studyState().LearnUnit = {};
+    frmFileHandler d(LibraryPurpose::Learn);
     d.show();
     selectNode(d, "E");
     QTreeWidgetItem* row = d.lvFileList->topLevelItem(0);
@@ -387,7 +381,7 @@ void TestFileHandler::enterAndDoubleClickAct()
     QTest::mouseClick(d.lvFileList->viewport(), Qt::LeftButton, {}, place.center());
     QTest::mouseDClick(d.lvFileList->viewport(), Qt::LeftButton, {}, place.center());
     QCOMPARE(d.result(), int(QDialog::Accepted));
-    QCOMPARE(f.t.p().LearnUnit.Path, f.abs("Anna/E/Verbs.lxu"));
+    QCOMPARE(studyState().LearnUnit.Path, f.abs("Anna/E/Verbs.lxu"));
 }
 
 QTEST_MAIN(TestFileHandler)

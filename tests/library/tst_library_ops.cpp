@@ -1,6 +1,8 @@
 #include "frame/file_utils.h"
 #include "library/library_ops.h"
+#include "study/frm_result.h"
 #include "library_fixture.h"
+#include "frame/interaction.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -122,8 +124,8 @@ void TestLibraryOps::listingConvertsOldUnits()
     f.write("Anna/E/Newer.lxu", newer);
     f.write("Anna/E/Notes.txt", "not a unit");
     f.write("Anna/E/.Hidden.lxu", old);
-    QList<QString> status;
-    f.t.p().statusOutput = [&](const QString& text) { status.append(text); };
+    StatusCapture capture;
+    const QStringList& status = capture.lines;
 
     QCOMPARE(rowTexts(Files_UnitsGetAll(f.abs("Anna/E"))), rows);
     QVERIFY(status.contains(LangText(586)));
@@ -500,10 +502,13 @@ void TestLibraryOps::trendOverview()
     LibraryState s = f.stateAt("Anna/E/");
     s.selectedUnit = "Other";
     f.t.ui().expectMessage(MsgAnswer::Ok, LangText(757));
-    Tends_Show(s); // no record: the message; no hook set is fine
+    Tends_Show(s); // no record: the message
     QCOMPARE(f.t.ui().shownOfKind("message").last().icon, MsgIcon::Warning);
     QStringList shown;
-    f.t.p().showTrendOverview = [&](const QString& key) { shown.append(key); };
+    f.t.ui().onModal("frmResult", [&](QDialog* d) {
+        shown.append(static_cast<frmResult*>(d)->unitKey());
+        return 0;
+    });
     s.selectedUnit = "Verbs";
     Tends_Show(s);
     QCOMPARE(shown, QStringList{"Anna/E/Verbs.lxu"});

@@ -1,11 +1,15 @@
 // A whole test over two units, from the test page to the records on disk.
-#include "editor/frm_main.h"
+#include "mainwin/frm_main.h"
+#include "main/main_state.h"
 #include "frame/text_file.h"
 #include "study/frm_result.h"
 #include "study/frm_study_main.h"
 #include "study/frm_study_pages.h"
 #include "study/tendency_log.h"
 #include "support/test_support.h"
+#include "frame/interaction.h"
+#include "frame/clock.h"
+#include "study/study_state.h"
 
 #include <QDir>
 #include <QFile>
@@ -45,13 +49,14 @@ void TestEndToEnd::testOverTwoUnits()
     t.p().clock().setFixed(QDateTime(QDate(2026, 12, 24), QTime(10, 30)));
     t.p().UserTable = {UserRecord::newUser("Anna")};
     t.p().CurrentUser = 1;
-    QDir().mkpath(t.p().UsersDir + "/Anna/options");
+    QDir().mkpath(t.p().UsersDir() + "/Anna/options");
     const QString one = t.writeFile("Users/Anna/English/One.lxu",
                                     unitFile({{"tree", "Baum"}, {"cat", "Katze"}}));
     const QString two = t.writeFile("Users/Anna/English/Two.lxu",
                                     unitFile({{"sun", "Sonne"}, {"moon", "Mond"}}));
 
     FRMMain m;
+    MainWindow_BuildPages(m);
     m.Form_Load();
     m.show();
     m.Login_Prepare();
@@ -60,8 +65,8 @@ void TestEndToEnd::testOverTwoUnits()
     m.Login_StartSession();
     m.Mode_Switch(FRMMain::ModeTest);
     StudyPages* pages = StudyPages::of(&m);
-    t.p().TestUnitList.append({one, false});
-    t.p().TestUnitList.append({two, false});
+    studyState().TestUnitList.append({one, false});
+    studyState().TestUnitList.append({two, false});
     pages->Settings_ShowSelectedUnit();
 
     // The learner knows everything but "Katze" at first.
@@ -70,7 +75,7 @@ void TestEndToEnd::testOverTwoUnits()
     QStringList results;
     t.ui().onModal("frmResult", [&](QDialog* d) {
         auto* r = static_cast<frmResult*>(d);
-        results.append(t.p().studySettings.UnitPath);
+        results.append(studyState().studySettings.UnitPath);
         r->cmdClose->click();
         return 0;
     }, true);
@@ -100,22 +105,22 @@ void TestEndToEnd::testOverTwoUnits()
     QVERIFY(m.isEnabled());
 
     // Both tests are recorded under their keys, with today's date in each unit.
-    const QStringList log = TextFile::readLines(t.p().UsersDir + "/Anna/options/DataTends.dat").lines;
+    const QStringList log = TextFile::readLines(t.p().UsersDir() + "/Anna/options/DataTends.dat").lines;
     QVERIFY2(log.join('|').contains("Anna\\English\\One.lxu"), qPrintable(log.join('|')));
     QVERIFY(log.join('|').contains("Anna\\English\\Two.lxu"));
     Tends_Load();
     const int first = Tends_FindUnit("Anna/English/One.lxu");
     const int second = Tends_FindUnit("Anna/English/Two.lxu");
     QVERIFY(first >= 0 && second >= 0);
-    QCOMPARE(t.p().tends.entries[first].Records.first().Percent, qint16(50));
-    QCOMPARE(t.p().tends.entries[second].Records.first().Percent, qint16(100));
+    QCOMPARE(studyState().tends.entries[first].Records.first().Percent, qint16(50));
+    QCOMPARE(studyState().tends.entries[second].Records.first().Percent, qint16(100));
     for (const QString& unit : {one, two})
         QCOMPARE(TextFile::readLines(unit).lines.value(1).right(12), QString(";24.12.2026\""));
 
     // The list of unknown words holds exactly the entry answered wrong.
-    const QStringList unknown = TextFile::readLines(t.p().UsersDir + "/Anna/English/One.lx1").lines;
+    const QStringList unknown = TextFile::readLines(t.p().UsersDir() + "/Anna/English/One.lx1").lines;
     QCOMPARE(unknown.mid(4), QStringList{"\"1<;>M<;>cat<;>Katze<;><;>\""});
-    QVERIFY(!QFile::exists(t.p().UsersDir + "/Anna/English/Two.lx1"));
+    QVERIFY(!QFile::exists(t.p().UsersDir() + "/Anna/English/Two.lx1"));
 }
 
 QTEST_MAIN(TestEndToEnd)

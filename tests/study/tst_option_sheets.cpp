@@ -2,6 +2,7 @@
 #include "study/frm_option_handler.h"
 #include "study/option_sheets.h"
 #include "support/test_support.h"
+#include "frame/interaction.h"
 
 #include <QDir>
 #include <QFile>
@@ -25,8 +26,8 @@ QString loginAnna(TestProgram& t, bool withOptionsFolder = true)
 {
     t.p().UserTable.append(UserRecord::newUser(QStringLiteral("Anna")));
     t.p().CurrentUser = 1;
-    const QString dir = t.p().UsersDir + QStringLiteral("/Anna/options");
-    QDir().mkpath(withOptionsFolder ? dir : t.p().UsersDir + QStringLiteral("/Anna"));
+    const QString dir = t.p().UsersDir() + QStringLiteral("/Anna/options");
+    QDir().mkpath(withOptionsFolder ? dir : t.p().UsersDir() + QStringLiteral("/Anna"));
     return dir;
 }
 
@@ -379,7 +380,7 @@ void TestOptionSheets::refusedNames()
     QVERIFY(t.ui().allAnswersUsed());
     QCOMPARE(QDir(dir).entryList(QDir::Files), QStringList());
     QCOMPARE(QDir(dir + "/a").entryList(QDir::Files), QStringList());
-    QCOMPARE(QDir(t.p().UsersDir + "/Anna").entryList(QDir::Files), QStringList());
+    QCOMPARE(QDir(t.p().UsersDir() + "/Anna").entryList(QDir::Files), QStringList());
 
     t.ui().expectError(ErrorAnswer::Continue, "Configuration files could not be loaded!");
     QVERIFY(!OptionSheet_Load(SheetKind::Test, name, changedTest()).ok);

@@ -4,6 +4,9 @@
 #include "study/results.h"
 #include "study/tendency_log.h"
 #include "support/test_support.h"
+#include "frame/interaction.h"
+#include "frame/clock.h"
+#include "study/study_state.h"
 
 #include <QDir>
 #include <QFile>
@@ -28,10 +31,10 @@ struct Fixture {
         t.p().UserTable.append(UserRecord::newUser(QStringLiteral("Anna")));
         t.p().CurrentUser = 1;
         t.p().TimeFormatID = 0;
-        QDir().mkpath(t.p().UsersDir + QStringLiteral("/Anna/options"));
+        QDir().mkpath(t.p().UsersDir() + QStringLiteral("/Anna/options"));
         t.p().clock().setFixed(QDateTime(QDate(2025, 12, 24), QTime(14, 30)));
     }
-    QString abs(const QString& key) const { return t.program->UsersDir + QLatin1Char('/') + key; }
+    QString abs(const QString& key) const { return t.program->UsersDir() + QLatin1Char('/') + key; }
     // A unit of one entry, last tested never.
     QString writeUnit(const QString& key, const QByteArray& description = "Desc")
     {
@@ -52,7 +55,7 @@ struct Fixture {
         QList<int> out;
         const int i = Tends_FindUnit(key);
         if (i >= 0)
-            for (const TendencyRecord& r : t.program->tends.entries[i].Records)
+            for (const TendencyRecord& r : studyState().tends.entries[i].Records)
                 out.append(r.Percent);
         return out;
     }
@@ -259,10 +262,10 @@ void TestResults::recordsUnderKeyAndSetsLastTest()
     QCOMPARE(f.percents(key), (QList<int>{85, 40}));
     QCOMPARE(f.percents(twin), QList<int>());
     // Saved: a fresh load reads it back.
-    f.t.p().tends.clear();
+    studyState().tends.clear();
     Tends_Load();
     QCOMPARE(f.percents(key), (QList<int>{85, 40}));
-    QCOMPARE(f.t.p().tends.entries[Tends_FindUnit(key)].Records.first().When,
+    QCOMPARE(studyState().tends.entries[Tends_FindUnit(key)].Records.first().When,
              QString("24.12.25 14:30"));
     QVERIFY(f.read(key).startsWith("\"v1.00\"\r\n\"i0;01.02.2024;1;24.12.2025\"\r\n\"i1;Desc\""));
     QVERIFY(f.read(twin).contains("00.00.0000"));
@@ -300,7 +303,7 @@ void TestResults::unknownListReplacedWithoutItsRecords()
     QVERIFY(!File_IsReadOnly(f.abs("Anna/A.lx1")));
     QCOMPARE(f.percents("Anna/A.lxu"), QList<int>{70});
     QCOMPARE(Tends_FindUnit("Anna/A.lx1"), -1);
-    f.t.p().tends.clear();
+    studyState().tends.clear();
     Tends_Load();
     QCOMPARE(f.percents("Anna/A.lxu"), QList<int>{70});
     QCOMPARE(Tends_FindUnit("Anna/A.lx1"), -1);
@@ -317,7 +320,7 @@ void TestResults::unknownListRemovedWhenAllKnown()
     QVERIFY(Files_SaveUnknownVocs("Anna/A.lxu", {}, UnitProperties()));
     QVERIFY(!QFileInfo::exists(f.abs("Anna/A.lx1")));
     QCOMPARE(Tends_FindUnit("Anna/A.lx1"), -1);
-    f.t.p().tends.clear();
+    studyState().tends.clear();
     Tends_Load();
     QCOMPARE(f.percents("Anna/A.lxu"), QList<int>{70});
     QCOMPARE(Tends_FindUnit("Anna/A.lx1"), -1);
@@ -395,8 +398,8 @@ void TestResults::close()
     f.writeUnit("Anna/A.lx1", "old list");
     const QByteArray oldBytes = f.read("Anna/A.lx1");
     for (const QString& key : listed)
-        f.t.p().TestUnitList.append({f.abs(key), key.endsWith("lx1")});
-    StudySettings& s = f.t.p().studySettings;
+        studyState().TestUnitList.append({f.abs(key), key.endsWith("lx1")});
+    StudySettings& s = studyState().studySettings;
     s.UnitIndex = 0;
     s.UnitPath = runUnit;
     s.UnitProps.Description = "unit A";
@@ -410,7 +413,7 @@ void TestResults::close()
         QVERIFY(f.read("Anna/A.lx1").contains("\"i1;unit A\""));
     if (result == ResultCloseStep::NextUnit) {
         QCOMPARE(s.UnitProps.Description, QString("unit B"));
-        QCOMPARE(f.t.p().entries.items.first().Foreign, QString("house"));
+        QCOMPARE(studyState().entries.items.first().Foreign, QString("house"));
     }
     QVERIFY(f.t.ui().shown().isEmpty());
 }
@@ -420,9 +423,9 @@ void TestResults::testRoleShowsRecordsAndCloses()
     Fixture f;
     f.writeUnit("Anna/A.lxu");
     f.writeUnit("Anna/B.lxu", "unit B");
-    f.t.p().TestUnitList.append({f.abs("Anna/A.lxu"), false});
-    f.t.p().TestUnitList.append({f.abs("Anna/B.lxu"), false});
-    f.t.p().studySettings.UnitPath = "Anna/A.lxu";
+    studyState().TestUnitList.append({f.abs("Anna/A.lxu"), false});
+    studyState().TestUnitList.append({f.abs("Anna/B.lxu"), false});
+    studyState().studySettings.UnitPath = "Anna/A.lxu";
     Tends_AddRecord("Anna/A.lxu", 40, "01.12.25 10:00");
     f.t.ui().onModal("frmResult", [](QDialog* dialog) {
         auto* view = qobject_cast<frmResult*>(dialog);
@@ -448,7 +451,7 @@ void TestResults::testRoleShowsRecordsAndCloses()
     QCOMPARE(f.percents("Anna/A.lxu"), (QList<int>{85, 40}));
     QVERIFY(f.read("Anna/A.lxu").contains(";24.12.2025\"\r\n"));
     QVERIFY(f.read("Anna/A.lx1").contains("\"1<;>M<;>house<;>Haus<;>haus<;>c\""));
-    QCOMPARE(f.t.p().studySettings.UnitPath, QString("Anna/B.lxu"));
+    QCOMPARE(studyState().studySettings.UnitPath, QString("Anna/B.lxu"));
 
     // Esc on the last unit's result closes as Close does: the test is over.
     f.t.ui().onModal("frmResult", [](QDialog* dialog) {
@@ -464,7 +467,7 @@ void TestResults::overviewShowsWithoutWriting()
 {
     Fixture f;
     f.writeUnit("Anna/A.lxu");
-    f.t.p().tends.entries = {TendencyEntry{"Anna/A.lxu", records({30, 60, 90})}};
+    studyState().tends.entries = {TendencyEntry{"Anna/A.lxu", records({30, 60, 90})}};
     const QByteArray unitBefore = f.read("Anna/A.lxu");
     bool shown = false;
     f.t.ui().onModal("frmResult", [&shown](QDialog* dialog) {

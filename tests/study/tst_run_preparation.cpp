@@ -1,5 +1,7 @@
 #include "study/run_preparation.h"
 #include "support/test_support.h"
+#include "frame/clock.h"
+#include "study/study_state.h"
 
 #include <QSet>
 #include <QTest>
@@ -135,10 +137,10 @@ void TestRunPreparation::unitOrderSkipsFreeSlots()
     freeMain.SubItems = {SubItem{"s", {}, {}, {}}};
     MainVoc onlyNative;
     onlyNative.Native = "n";
-    t.p().entries.items = {mainVoc("a", {"a.1", "a.2"}), freeMain, mainVoc("b"), onlyNative,
+    studyState().entries.items = {mainVoc("a", {"a.1", "a.2"}), freeMain, mainVoc("b"), onlyNative,
                            mainVoc(" , ,"), mainVoc("(,)")};
-    t.p().studySettings.WordOrder = 1;
-    const QuestionList list = Study_ConvertVocs(t.p().entries, 1, false, t.p().random());
+    studyState().studySettings.WordOrder = 1;
+    const QuestionList list = Study_ConvertVocs(studyState().entries, 1, false, t.p().random());
     QCOMPARE(foreignOf(list), (QStringList{"a", "a.1", "a.2", "s", "b", "", " , ,", "(,)"}));
     QCOMPARE(list.at(5).Native, QString("n"));
     // The run leaves out what cannot be asked: the entries whose foreign side holds no
@@ -158,9 +160,9 @@ void TestRunPreparation::randomOrderIsPermutation()
 {
     TestProgram t;
     QStringList unitOrder;
-    t.p().entries.items.clear();
+    studyState().entries.items.clear();
     for (int i = 0; i < 30; ++i) {
-        t.p().entries.items.append(mainVoc(QString::number(i), {QString::number(i) + ".1"}));
+        studyState().entries.items.append(mainVoc(QString::number(i), {QString::number(i) + ".1"}));
         unitOrder << QString::number(i) << QString::number(i) + ".1";
     }
     t.p().random().seed(7);
@@ -178,11 +180,11 @@ void TestRunPreparation::randomOrderIsPermutation()
 void TestRunPreparation::subItemsFollowTheirMainEntry()
 {
     TestProgram t;
-    t.p().entries.items = {mainVoc("a", {"a.1", "a.2", "a.3"})};
-    t.p().studySettings.SubItemsFollow = true;
+    studyState().entries.items = {mainVoc("a", {"a.1", "a.2", "a.3"})};
+    studyState().studySettings.SubItemsFollow = true;
     QCOMPARE(foreignOf(Study_Start().Questions), (QStringList{"a", "a.1", "a.2", "a.3"}));
 
-    t.p().entries.items = {mainVoc("a", {"a.1"}), mainVoc("b"), mainVoc("c", {"c.1", "c.2"}),
+    studyState().entries.items = {mainVoc("a", {"a.1"}), mainVoc("b"), mainVoc("c", {"c.1", "c.2"}),
                            mainVoc("d", {"d.1"}), mainVoc("e")};
     t.p().random().seed(3);
     const QStringList order = foreignOf(Study_Start().Questions);
@@ -196,8 +198,8 @@ void TestRunPreparation::orphanSubEntriesAtStart()
     TestProgram t;
     MainVoc freeMain;
     freeMain.SubItems = {SubItem{"x.1", {}, {}, {}}, SubItem{"x.2", {}, {}, {}}};
-    t.p().entries.items = {freeMain, mainVoc("a", {"a.1"}), mainVoc("b")};
-    t.p().studySettings.SubItemsFollow = true;
+    studyState().entries.items = {freeMain, mainVoc("a", {"a.1"}), mainVoc("b")};
+    studyState().studySettings.SubItemsFollow = true;
     for (quint32 seed = 0; seed < 20; ++seed) {
         t.p().random().seed(seed);
         const QStringList order = foreignOf(Study_Start().Questions);
@@ -212,15 +214,15 @@ void TestRunPreparation::freeSlotsOnlyEndAtFirstEntry()
 {
     TestProgram t;
     for (int order = 0; order < 2; ++order) {
-        t.p().studySettings.WordOrder = order;
+        studyState().studySettings.WordOrder = order;
         StudyRun run = Study_Start();
         QCOMPARE(run.Questions, QuestionList{QuestionEntry()});
         QCOMPARE(run.State.Total, 1);
-        QVERIFY(!StudyRun_GoToVoc(run, -1, t.p().studySettings));
+        QVERIFY(!StudyRun_GoToVoc(run, -1, studyState().studySettings));
         QVERIFY(run.AnswerForms.isEmpty());
     }
     StudyRun run = Study_Start();
-    QVERIFY(!StudyRun_GoToVoc(run, 5, t.p().studySettings)); // no such entry
+    QVERIFY(!StudyRun_GoToVoc(run, 5, studyState().studySettings)); // no such entry
 }
 
 void TestRunPreparation::meaningDisplay()
@@ -244,8 +246,8 @@ void TestRunPreparation::direction()
     MainVoc m;
     m.Foreign = "to go, to leave";
     m.Native = "gehen";
-    t.p().entries.items = {m};
-    StudySettings& s = t.p().studySettings;
+    studyState().entries.items = {m};
+    StudySettings& s = studyState().studySettings;
     s.ToOptional = true;
     StudyRun run = Study_Start();
     QVERIFY(StudyRun_GoToVoc(run, -1, s));
@@ -261,7 +263,7 @@ void TestRunPreparation::direction()
     QCOMPARE(run.AnswerForms.at(0).Text, QString("gehen"));
 
     m.Foreign.clear(); // only the question side filled
-    t.p().entries.items = {m};
+    studyState().entries.items = {m};
     s.Direction = 0;
     run = Study_Start();
     QVERIFY(!StudyRun_GoToVoc(run, -1, s));
@@ -275,18 +277,18 @@ void TestRunPreparation::largeUnit()
     items.reserve(mains);
     for (int i = 0; i < mains; ++i)
         items.append(mainVoc(QString::number(i), {QString::number(i) + ".1"}));
-    t.p().entries.items = items;
+    studyState().entries.items = items;
     for (const bool groups : {false, true}) {
-        t.p().studySettings.SubItemsFollow = groups;
+        studyState().studySettings.SubItemsFollow = groups;
         StudyRun run = Study_Start();
         QCOMPARE(run.State.Total, 2 * mains);
         const QStringList order = foreignOf(run.Questions);
         QCOMPARE(QSet<QString>(order.begin(), order.end()).size(), 2 * mains);
         if (groups)
             verifyGroupsKept(order);
-        QVERIFY(StudyRun_GoToVoc(run, 2 * mains - 1, t.p().studySettings));
-        t.p().studySettings.UnitPath = "anna/big.lxu";
-        Study_VocAddToRepeat(run, run.State.CurrentIndex, t.p().studySettings.UnitPath);
+        QVERIFY(StudyRun_GoToVoc(run, 2 * mains - 1, studyState().studySettings));
+        studyState().studySettings.UnitPath = "anna/big.lxu";
+        Study_VocAddToRepeat(run, run.State.CurrentIndex, studyState().studySettings.UnitPath);
         QCOMPARE(run.State.RepeatList, QList<int>{2 * mains - 1});
         QCOMPARE(Study_NextStep(run.State, true), RunStep::RepeatVoc);
         QCOMPARE(Study_RepeatUnknownVocs(run), 2 * mains - 1);
@@ -296,14 +298,14 @@ void TestRunPreparation::largeUnit()
 void TestRunPreparation::repeatPhase()
 {
     TestProgram t;
-    t.p().entries.items = {mainVoc("a"), mainVoc("b")};
-    t.p().studySettings.WordOrder = 1;
+    studyState().entries.items = {mainVoc("a"), mainVoc("b")};
+    studyState().studySettings.WordOrder = 1;
     const QString unit = "anna/u.lxu";
     StudyRun run = Study_Start();
-    QVERIFY(StudyRun_GoToVoc(run, -1, t.p().studySettings));
+    QVERIFY(StudyRun_GoToVoc(run, -1, studyState().studySettings));
     QCOMPARE(Study_NextStep(run.State, true), RunStep::NextVoc);
     Study_VocAddToRepeat(run, 0, unit);
-    QVERIFY(StudyRun_GoToVoc(run, -1, t.p().studySettings));
+    QVERIFY(StudyRun_GoToVoc(run, -1, studyState().studySettings));
     QCOMPARE(Study_NextStep(run.State, false), RunStep::End); // repeating is off
     QCOMPARE(Study_NextStep(run.State, true), RunStep::RepeatVoc);
 

@@ -1,11 +1,16 @@
-#include "editor/frm_main.h"
-#include "editor/main_window_parts.h"
+#include "mainwin/frm_main.h"
+#include "main/main_state.h"
+#include "mainwin/main_window_parts.h"
 #include "frame/text_file.h"
 #include "study/frm_option_handler.h"
 #include "study/frm_study_pages.h"
+#include "study/frm_study_main.h"
+#include <QSignalSpy>
 #include "study/study_pages.h"
 #include "support/test_support.h"
 #include "users/accounts.h"
+#include "frame/interaction.h"
+#include "study/study_state.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -51,7 +56,8 @@ struct Session {
         anna.HelpTextsActive = helpTexts;
         t.p().UserTable = {anna};
         t.p().CurrentUser = 1;
-        QDir().mkpath(t.p().UsersDir + "/Anna/options");
+        QDir().mkpath(t.p().UsersDir() + "/Anna/options");
+        MainWindow_BuildPages(m);
         pages = StudyPages::of(&m);
         m.Form_Load();
         m.setWindowState(Qt::WindowNoState);
@@ -83,7 +89,7 @@ struct Session {
     }
     QString sheetFile(const QString& name, SheetKind kind)
     {
-        return t.p().UsersDir + "/Anna/options/" + name + "." + OptionSheet_Extension(kind);
+        return t.p().UsersDir() + "/Anna/options/" + name + "." + OptionSheet_Extension(kind);
     }
     void pickLine(int row)
     {
@@ -416,8 +422,8 @@ void TestStudyPages::enteringPageRefillsSelector()
     QVERIFY(!p.cmdSheetSave[i]->isEnabled());
     const bool directionOn = (kind == SheetKind::Test ? p.OPTOption[0] : p.OPTOption2[1])->isChecked();
     QVERIFY(directionOn);
-    QCOMPARE(s.t.p().studySettings.UnitIndex, 0);
-    QVERIFY(!prog().OptionsSheetsDoNotChange);
+    QCOMPARE(studyState().studySettings.UnitIndex, 0);
+    QVERIFY(!studyState().OptionsSheetsDoNotChange);
 }
 
 void TestStudyPages::selectorSaveAndManagement()
@@ -473,7 +479,7 @@ void TestStudyPages::brokenSheetLeavesUserDefined()
     QVERIFY(p.OPTOption[1]->isChecked());
     QCOMPARE(p.values(SheetKind::Test).Direction, 1);
     QVERIFY(p.cmdSheetSave[0]->isEnabled());
-    QVERIFY(!prog().OptionsSheetsDoNotChange);
+    QVERIFY(!studyState().OptionsSheetsDoNotChange);
 }
 
 void TestStudyPages::unitText_data()
@@ -498,7 +504,7 @@ void TestStudyPages::unitText()
     QFETCH(bool, onlyUnknown);
     QFETCH(QString, shown);
     TestProgram t;
-    const QString text = Settings_UnitText({t.p().UsersDir + "/" + relative, onlyUnknown});
+    const QString text = Settings_UnitText({t.p().UsersDir() + "/" + relative, onlyUnknown});
     QCOMPARE(text, QDir::toNativeSeparators(shown));
     QVERIFY(text.size() <= 37);
 }
@@ -507,13 +513,21 @@ void TestStudyPages::addAndLoadThroughTheLibrary()
 {
     Session s;
     QList<QPair<LibraryPurpose, QWidget*>> opened;
-    s.t.p().libraryOpen = [&](LibraryPurpose purpose, QWidget* parent) {
-        opened << qMakePair(purpose, parent);
-        if (purpose == LibraryPurpose::Test)
-            prog().TestUnitList.append({prog().UsersDir + "/Anna/English/verbs.lxu", false});
-        else
-            prog().LearnUnit = {prog().UsersDir + "/Anna/nouns.lx1", true};
-    };
+    struct Library : UnitLibraryAccess {
+        QList<QPair<LibraryPurpose, QWidget*>>& opened;
+        explicit Library(QList<QPair<LibraryPurpose, QWidget*>>& o) : opened(o) {}
+        void openLibrary(LibraryPurpose purpose, QWidget* parent) override
+        {
+            opened << qMakePair(purpose, parent);
+            if (purpose == LibraryPurpose::Test)
+                studyState().TestUnitList.append({prog().UsersDir() + "/Anna/English/verbs.lxu", false});
+            else
+                studyState().LearnUnit = {prog().UsersDir() + "/Anna/nouns.lx1", true};
+        }
+        void resetForLogin() override {}
+        void hideOpenLibrary() override {}
+    } library(opened);
+    studyState().library = &library;
     s.m.Mode_Switch(3);
     StudyPages& p = *s.pages;
     QCOMPARE(s.testLines(), QStringList{LangText(103)});
@@ -547,9 +561,9 @@ void TestStudyPages::removeUnits()
     Session s;
     s.m.Mode_Switch(3);
     StudyPages& p = *s.pages;
-    TestUnitListType& list = s.t.p().TestUnitList;
+    TestUnitListType& list = studyState().TestUnitList;
     for (const char* name : {"a", "b", "c"})
-        list.append({s.t.p().UsersDir + "/Anna/" + name + ".lxu", false});
+        list.append({s.t.p().UsersDir() + "/Anna/" + name + ".lxu", false});
     p.Settings_ShowSelectedUnit();
     QVERIFY(!p.cmdTestRemove->isEnabled());
 
@@ -583,26 +597,28 @@ void TestStudyPages::processBeginTest()
     StudyPages& p = *s.pages;
     const QString first = s.unit("English/first.lxu", "cat");
     s.unit("English/second.lxu", "dog");
-    s.t.p().TestUnitList.append({first, false});
-    s.t.p().TestUnitList.append({s.t.p().UsersDir + "/Anna/English/second.lxu", false});
+    studyState().TestUnitList.append({first, false});
+    studyState().TestUnitList.append({s.t.p().UsersDir() + "/Anna/English/second.lxu", false});
     p.Settings_ShowSelectedUnit();
     p.OPTOption[5]->click();  // one meaning required
     p.chkCheck[2]->click();   // time limit 20
-    s.t.p().studySettings.UnitIndex = 1;
+    studyState().studySettings.UnitIndex = 1;
 
     struct Seen {
         bool test = false;
         QWidget* parent = nullptr;
         bool mainEnabled = true;
-        LibraryPurpose purpose = LibraryPurpose::None;
         QString word;
         StudySettings settings;
     };
     QList<Seen> seen;
-    s.t.p().studyWindowShow = [&seen](bool test, QWidget* parent) {
-        seen.append({test, parent, parent->isEnabled(), prog().libraryPurpose,
-                     prog().entries.items.first().Foreign, prog().studySettings});
-    };
+    s.t.ui().onModal("frmStudyMain", [&seen](QDialog* window) {
+        QWidget* parent = window->parentWidget();
+        seen.append({static_cast<frmStudyMain*>(window)->mode() == StudyMode::Test, parent,
+                     parent->isEnabled(), studyState().entries.items.first().Foreign,
+                     studyState().studySettings});
+        return 0;
+    });
     p.cmdStart[0]->click();
 
     QCOMPARE(seen.size(), 1);
@@ -610,7 +626,6 @@ void TestStudyPages::processBeginTest()
     QVERIFY(run.test);
     QCOMPARE(run.parent, &s.m);
     QVERIFY(!run.mainEnabled);
-    QCOMPARE(run.purpose, LibraryPurpose::Test);
     QCOMPARE(run.word, QString("cat"));
     QCOMPARE(run.settings.UnitIndex, 0);
     QCOMPARE(run.settings.UnitPath, QString("Anna/English/first.lxu"));
@@ -620,7 +635,6 @@ void TestStudyPages::processBeginTest()
     QVERIFY(run.settings.RepeatUnknown);
     // After the window closed
     QVERIFY(s.m.isEnabled());
-    QCOMPARE(s.t.p().libraryPurpose, LibraryPurpose::None);
 }
 
 void TestStudyPages::processBeginLearn()
@@ -629,32 +643,29 @@ void TestStudyPages::processBeginLearn()
     s.m.Mode_Switch(2);
     StudyPages& p = *s.pages;
     // The library's learn choice has set the unit and read it.
-    s.t.p().LearnUnit = {s.unit("nouns.lxu", "tree"), false};
-    s.t.p().entries.items.first().Foreign = "tree";
+    studyState().LearnUnit = {s.unit("nouns.lxu", "tree"), false};
+    studyState().entries.items.first().Foreign = "tree";
     p.Settings_ShowSelectedUnit();
     p.OPTOption2[7]->click(); // advance automatically, pace 20
-    s.t.p().studySettings.AcousticSignal = false;
+    studyState().studySettings.AcousticSignal = false;
 
     QList<bool> runs;
     bool mainEnabled = true;
-    LibraryPurpose purpose = LibraryPurpose::None;
-    s.t.p().studyWindowShow = [&](bool test, QWidget* parent) {
-        runs << test;
-        mainEnabled = parent->isEnabled();
-        purpose = prog().libraryPurpose;
-    };
+    s.t.ui().onModal("frmStudyMain", [&](QDialog* window) {
+        runs << (static_cast<frmStudyMain*>(window)->mode() == StudyMode::Test);
+        mainEnabled = window->parentWidget()->isEnabled();
+        return 0;
+    });
     p.cmdStart[1]->click();
     QCOMPARE(runs, QList<bool>{false});
     QVERIFY(!mainEnabled);
-    QCOMPARE(purpose, LibraryPurpose::Test);
-    const StudySettings& st = s.t.p().studySettings;
+    const StudySettings& st = studyState().studySettings;
     QCOMPARE(st.TimeLimit, 20);
     QCOMPARE(st.Requirement, 1);
     QCOMPARE(st.Direction, 1);
     QVERIFY(!st.AcousticSignal);
-    QCOMPARE(s.t.p().entries.items.first().Foreign, QString("tree"));
+    QCOMPARE(studyState().entries.items.first().Foreign, QString("tree"));
     QVERIFY(s.m.isEnabled());
-    QCOMPARE(s.t.p().libraryPurpose, LibraryPurpose::None);
 }
 
 // A first unit that has gone away is not run; the window is usable again.
@@ -662,30 +673,28 @@ void TestStudyPages::processBeginUnreadableUnit()
 {
     Session s;
     s.m.Mode_Switch(3);
-    s.t.p().TestUnitList.append({s.t.p().UsersDir + "/Anna/gone.lxu", false});
+    studyState().TestUnitList.append({s.t.p().UsersDir() + "/Anna/gone.lxu", false});
     s.pages->Settings_ShowSelectedUnit();
     int runs = 0;
-    s.t.p().studyWindowShow = [&runs](bool, QWidget*) { ++runs; };
+    s.t.ui().onModal("frmStudyMain", [&runs](QDialog*) { ++runs; return 0; });
     s.t.ui().expectMessage(MsgAnswer::Ok, "could not be found");
     s.pages->cmdStart[0]->click();
     QVERIFY(s.t.ui().allAnswersUsed());
     QCOMPARE(runs, 0);
     QVERIFY(s.m.isEnabled());
-    QCOMPARE(s.t.p().libraryPurpose, LibraryPurpose::None);
 }
 
 void TestStudyPages::processBeginWithoutStudyWindow()
 {
     Session s;
-    s.t.p().studyWindowShow = nullptr;
+    s.t.ui().onModal("frmStudyMain", [](QDialog*) { return 0; });
     s.m.Mode_Switch(3);
-    s.t.p().TestUnitList.append({s.unit("one.lxu", "sun"), false});
+    studyState().TestUnitList.append({s.unit("one.lxu", "sun"), false});
     s.pages->Settings_ShowSelectedUnit();
     s.pages->cmdStart[0]->click();
-    QCOMPARE(s.t.p().entries.items.first().Foreign, QString("sun"));
-    QCOMPARE(s.t.p().studySettings.RepeatUnknown, true);
+    QCOMPARE(studyState().entries.items.first().Foreign, QString("sun"));
+    QCOMPARE(studyState().studySettings.RepeatUnknown, true);
     QVERIFY(s.m.isEnabled());
-    QCOMPARE(s.t.p().libraryPurpose, LibraryPurpose::None);
 }
 
 void TestStudyPages::captionsAndNames()
@@ -707,15 +716,14 @@ void TestStudyPages::captionsAndNames()
     QVERIFY(!p.cmdTasks[0]->isVisibleTo(s.m.frmFrame[FRMMain::PageTest]));
 
     // The tasks buttons follow the hand-over; a click opens the task list.
-    s.t.p().handOver.learnList = {"", "L;x"};
+    studyState().handOver.learnList = {"", "L;x"};
     s.m.GUI_Initialize();
     QVERIFY(!p.cmdTasks[0]->isVisibleTo(s.m.frmFrame[FRMMain::PageTest]));
     QVERIFY(p.cmdTasks[1]->isVisibleTo(s.m.frmFrame[FRMMain::PageLearn]));
-    int shown = 0;
-    s.t.p().tasksShow = [&shown](QWidget*) { ++shown; };
+    QSignalSpy shown(&p, &StudyPages::tasksRequested);
     s.m.Mode_Switch(2);
     p.cmdTasks[1]->click();
-    QCOMPARE(shown, 1);
+    QCOMPARE(shown.size(), 1);
 
     // A pack loaded later reaches every caption at the next layout.
     s.t.p().lang().set(101, "Ausgabe (Computer)");
@@ -734,17 +742,17 @@ void TestStudyPages::screenshots()
     QDir().mkpath(dir);
     for (const int help : {1, 0}) {
         Session s(help);
-        s.t.p().handOver.testList = {"", "T;x"};
+        studyState().handOver.testList = {"", "T;x"};
         s.m.GUI_Initialize();
         s.m.Mode_Switch(3);
-        s.t.p().TestUnitList.append({s.t.p().UsersDir + "/Anna/English/Irregular verbs/Lesson twelve.lx1", true});
-        s.t.p().TestUnitList.append({s.t.p().UsersDir + "/Anna/English/verbs.lxu", false});
+        studyState().TestUnitList.append({s.t.p().UsersDir() + "/Anna/English/Irregular verbs/Lesson twelve.lx1", true});
+        studyState().TestUnitList.append({s.t.p().UsersDir() + "/Anna/English/verbs.lxu", false});
         s.pages->Settings_ShowSelectedUnit();
         s.pages->OPTOption[9]->click();
         const QString suffix = help ? "help" : "nohelp";
         QVERIFY(s.m.grab().save(dir + "/test_" + suffix + ".png"));
         s.m.Mode_Switch(2);
-        s.t.p().LearnUnit = {s.t.p().UsersDir + "/Anna/English/verbs.lxu", false};
+        studyState().LearnUnit = {s.t.p().UsersDir() + "/Anna/English/verbs.lxu", false};
         s.pages->Settings_ShowSelectedUnit();
         s.pages->OPTOption2[7]->click();
         QVERIFY(s.m.grab().save(dir + "/learn_" + suffix + ".png"));

@@ -1,5 +1,7 @@
 #include "study/study_run.h"
 #include "support/test_support.h"
+#include "frame/interaction.h"
+#include "study/study_state.h"
 
 #include <QTest>
 
@@ -74,9 +76,9 @@ MainVoc entry(const QString& foreign, const QString& native, const QString& comm
 
 void useUnit(TestProgram& t, const QList<MainVoc>& items)
 {
-    t.p().entries.items = items;
-    t.p().studySettings.WordOrder = 1;
-    t.p().studySettings.UnitPath = "anna/unit.lxu";
+    studyState().entries.items = items;
+    studyState().studySettings.WordOrder = 1;
+    studyState().studySettings.UnitPath = "anna/unit.lxu";
 }
 
 } // namespace
@@ -220,7 +222,7 @@ void TestStudyRun::timeRunsOutAfterTheLimit()
 {
     TestProgram t;
     useUnit(t, {entry("house, home", "Haus")});
-    t.p().studySettings.TimeLimit = 3;
+    studyState().studySettings.TimeLimit = 3;
     RecordingFrontEnd ui;
     StudySession run(StudyMode::Test, ui);
     run.Study_Start();
@@ -251,7 +253,7 @@ void TestStudyRun::escapeNoRestartsOnlyARunningTimer()
     run.Key_Escape();
     QVERIFY(!ui.Timer_IsActive(StudyTimer::Time));
 
-    t.p().studySettings.TimeLimit = 5;
+    studyState().studySettings.TimeLimit = 5;
     run.Study_Start();
     t.ui().expectMessage(MsgAnswer::No, "Do you really want to quit");
     run.Key_Escape();
@@ -264,7 +266,7 @@ void TestStudyRun::escapeInRepeatPhaseEndsWithResult()
 {
     TestProgram t;
     useUnit(t, {entry("a", "b")});
-    t.p().studySettings.RepeatUnknown = true;
+    studyState().studySettings.RepeatUnknown = true;
     RecordingFrontEnd ui;
     StudySession run(StudyMode::Test, ui);
     run.Study_Start();

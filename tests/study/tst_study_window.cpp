@@ -1,7 +1,11 @@
 #include "frame/gauge_strip.h"
-#include "frame/startup.h"
+#include "main/startup.h"
 #include "study/frm_study_main.h"
+#include "study/frm_result.h"
+#include "study/study_window.h"
 #include "support/test_support.h"
+#include "frame/interaction.h"
+#include "study/study_state.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -26,10 +30,12 @@ MainVoc entry(const QString& foreign, const QString& native, const QString& pron
 
 void useUnit(TestProgram& t, const QList<MainVoc>& items, const QString& path = "anna/unit.lxu")
 {
-    t.p().entries.items = items;
-    StudySettings& s = t.p().studySettings;
+    studyState().entries.items = items;
+    StudySettings& s = studyState().studySettings;
     s.WordOrder = 1;
     s.UnitPath = path;
+    // The unit is on disk, so that the result view can note the test in it.
+    t.writeFile("Users/" + path, "\"v1.00\"\r\n\"i0;01.01.2026;1;00.00.0000\"\r\n\"i1;\"\r\n\"i2;\"\r\n");
 }
 
 // The key goes where the user's key would: the open answer box, else the window.
@@ -62,13 +68,16 @@ struct ResultCall {
 // Records each result view and answers with the given replies, then false.
 void recordResults(TestProgram& t, QList<ResultCall>& calls, QList<bool> replies = {})
 {
-    t.p().testResultShow = [&calls, replies, &t](const StudyRun& run, QWidget*) mutable {
-        ResultCall c{run.State.Total, run.State.CorrectCount, {}, t.p().studySettings.UnitPath};
+    t.ui().onModal("frmResult", [&calls, replies](QDialog* d) mutable {
+        auto* view = static_cast<frmResult*>(d);
+        const StudyRun& run = *view->run();
+        ResultCall c{run.State.Total, run.State.CorrectCount, {}, studyState().studySettings.UnitPath};
         for (const QuestionEntry& e : run.Unknown)
             c.unknown.append(e.Foreign);
         calls.append(c);
-        return replies.isEmpty() ? false : replies.takeFirst();
-    };
+        view->setNextUnitLoaded(replies.isEmpty() ? false : replies.takeFirst());
+        return 0;
+    }, true);
 }
 
 } // namespace
@@ -94,10 +103,9 @@ private slots:
 void TestStudyWindow::wholeTestRun()
 {
     TestProgram t;
-    Program_ConnectMainModules(t.p());
     useUnit(t, {entry("tree", "Baum"), entry("house, home", "Haus"),
                 entry("to care (for)", "sorgen (für)"), entry("cat", "Katze", "kæt", "animal")});
-    StudySettings& s = t.p().studySettings;
+    StudySettings& s = studyState().studySettings;
     s.RepeatUnknown = true;
     s.AcousticSignal = true;
     QList<ResultCall> results;
@@ -168,9 +176,12 @@ void TestStudyWindow::wholeTestRun()
         }();
         return w.result();
     });
-    t.p().studyWindowShow(true, nullptr);
+    StudyWindow_Show(true, nullptr);
 
-    QCOMPARE(t.ui().shownOfKind("modal").size(), 1);
+    int studyWindows = 0;
+    for (const auto& shown : t.ui().shownOfKind("modal"))
+        studyWindows += shown.text == "frmStudyMain";
+    QCOMPARE(studyWindows, 1);
     QCOMPARE(results.size(), 1);
     QCOMPARE(results[0].total, 4);
     QCOMPARE(results[0].correct, 1);
@@ -231,7 +242,7 @@ void TestStudyWindow::escape()
     QFETCH(bool, quit);
     TestProgram t;
     useUnit(t, {entry("a", "b"), entry("c", "d")});
-    t.p().studySettings.TimeLimit = 10;
+    studyState().studySettings.TimeLimit = 10;
     QList<ResultCall> results;
     recordResults(t, results);
     frmStudyMain w(StudyMode::Test);
@@ -268,8 +279,8 @@ void TestStudyWindow::timeLimit()
     QFETCH(QString, message);
     TestProgram t;
     useUnit(t, {entry("house, home", "Haus")});
-    t.p().studySettings.TimeLimit = 2;
-    t.p().studySettings.ShowTimeBar = true;
+    studyState().studySettings.TimeLimit = 2;
+    studyState().studySettings.ShowTimeBar = true;
     frmStudyMain w(StudyMode::Test);
     open(w);
     QVERIFY(w.Gauge[0]->isVisible());
@@ -291,8 +302,8 @@ void TestStudyWindow::hintsBeforeTheFirstEntry()
 {
     TestProgram t;
     useUnit(t, {entry("a", "b")});
-    t.p().studySettings.ShowHintsAtStart = true;
-    t.p().studySettings.UnitProps.Hints = "Mind the articles.\nSecond line";
+    studyState().studySettings.ShowHintsAtStart = true;
+    studyState().studySettings.UnitProps.Hints = "Mind the articles.\nSecond line";
     frmStudyMain w(StudyMode::Test);
     open(w);
     QVERIFY(w.fraHints->isVisible());
@@ -337,7 +348,7 @@ void TestStudyWindow::learnRunWithAutomaticPace()
             {entry("one", "eins", "wʌn"), entry("two", "zwei", {}, "after#before"),
              entry("three", "drei")},
             "anna/numbers.lx1");
-    StudySettings& s = t.p().studySettings;
+    StudySettings& s = studyState().studySettings;
     s.Requirement = 1;
     s.TimeLimit = 2;
     s.ShowTimeBar = true;
@@ -433,14 +444,17 @@ void TestStudyWindow::nextUnitStartsOnce()
     useUnit(t, {entry("a", "b")}, "anna/first.lxu");
     QList<ResultCall> results;
     int calls = 0;
-    t.p().testResultShow = [&](const StudyRun& run, QWidget*) {
-        results.append({run.State.Total, run.State.CorrectCount, {}, t.p().studySettings.UnitPath});
+    t.ui().onModal("frmResult", [&](QDialog* d) {
+        auto* view = static_cast<frmResult*>(d);
+        const StudyRun& run = *view->run();
+        results.append({run.State.Total, run.State.CorrectCount, {}, studyState().studySettings.UnitPath});
         if (++calls > 1)
-            return false;
+            return 0;
         useUnit(t, {entry("x", "y"), entry("z", "w")}, "anna/second.lxu");
-        t.p().studySettings.UnitIndex = 1;
-        return true;
-    };
+        studyState().studySettings.UnitIndex = 1;
+        view->setNextUnitLoaded(true);
+        return 0;
+    }, true);
     frmStudyMain w(StudyMode::Test);
     open(w);
     answer(w, "a");

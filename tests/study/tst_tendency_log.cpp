@@ -3,6 +3,8 @@
 #include "study/tendency_log.h"
 #include "support/test_support.h"
 #include "units/unit_last_test.h"
+#include "frame/interaction.h"
+#include "study/study_state.h"
 
 #include <QDir>
 #include <QFile>
@@ -23,9 +25,9 @@ struct Fixture {
     {
         t.p().UserTable.append(UserRecord::newUser(QStringLiteral("Anna")));
         t.p().CurrentUser = 1;
-        QDir().mkpath(t.p().UsersDir + QStringLiteral("/Anna/options"));
+        QDir().mkpath(t.p().UsersDir() + QStringLiteral("/Anna/options"));
     }
-    QString users() const { return t.program->UsersDir; }
+    QString users() const { return t.program->UsersDir(); }
     QString abs(const QString& key) const { return users() + QLatin1Char('/') + key; }
     void touchUnit(const QString& key)
     {
@@ -44,7 +46,7 @@ struct Fixture {
         QFile f(Tends_FilePath());
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }
-    void setLog(const QList<TendencyEntry>& entries) { t.p().tends.entries = entries; }
+    void setLog(const QList<TendencyEntry>& entries) { studyState().tends.entries = entries; }
 };
 
 TendencyEntry entry(const QString& key, const QList<int>& percents)
@@ -111,11 +113,11 @@ void TestTendencyLog::saveAndLoadRoundTrip()
                                       "#40,02.03.03 12:00\r\n"
                                       "[Unit:Anna\\English\\Unit 1.lx1]\r\n"
                                       "#100,01.03.03 12:00\r\n"));
-    f.t.p().tends.clear();
+    studyState().tends.clear();
     Tends_Load();
-    QCOMPARE(describe(f.t.p().tends),
+    QCOMPARE(describe(studyState().tends),
              (QStringList{"Anna/English/Unit 1.lxu:85,40", "Anna/English/Unit 1.lx1:100"}));
-    QCOMPARE(f.t.p().tends.entries[0].Records[1].When, QString("02.03.03 12:00"));
+    QCOMPARE(studyState().tends.entries[0].Records[1].When, QString("02.03.03 12:00"));
 }
 
 void TestTendencyLog::loadRules_data()
@@ -164,7 +166,7 @@ void TestTendencyLog::loadRules()
     if (warning)
         f.t.ui().expectMessage(MsgAnswer::Ok, "Das Format der Tendenz-Datei ist ungültig!");
     Tends_Load();
-    QCOMPARE(describe(f.t.p().tends), log);
+    QCOMPARE(describe(studyState().tends), log);
     QVERIFY(f.t.ui().allAnswersUsed());
     if (warning)
         QCOMPARE(f.t.ui().shownOfKind("message").first().icon, MsgIcon::Warning);
@@ -186,12 +188,12 @@ void TestTendencyLog::deleteUnitFreesSlotAndTwin()
     Fixture f;
     f.setLog({entry("Anna/A.lxu", {1}), entry("Anna/A.lx1", {2}), entry("Anna/B.lxu", {3})});
     Tends_DeleteUnit("Anna\\A.lxu");
-    QCOMPARE(describe(f.t.p().tends), (QStringList{"-", "-", "Anna/B.lxu:3"}));
+    QCOMPARE(describe(studyState().tends), (QStringList{"-", "-", "Anna/B.lxu:3"}));
     QCOMPARE(Tends_FindUnit("Anna/A.lxu"), -1);
     QCOMPARE(f.logBytes(), QByteArray("v1.00\r\n[Unit:Anna\\B.lxu]\r\n#3,01.03.03 12:00\r\n"));
     // A list of unknown words alone leaves its unit's records alone.
     Tends_DeleteUnit("Anna/B.lx1");
-    QCOMPARE(describe(f.t.p().tends), (QStringList{"-", "-", "Anna/B.lxu:3"}));
+    QCOMPARE(describe(studyState().tends), (QStringList{"-", "-", "Anna/B.lxu:3"}));
 }
 
 void TestTendencyLog::renameUnitWithTwin()
@@ -199,7 +201,7 @@ void TestTendencyLog::renameUnitWithTwin()
     Fixture f;
     f.setLog({entry("Anna/A.lxu", {1}), entry("Anna/A.lx1", {2}), entry("Anna/AB.lxu", {3})});
     Tends_RenameUnit(f.abs("Anna/A.lxu"), f.abs("Anna/Sub/C.lxu"));
-    QCOMPARE(describe(f.t.p().tends),
+    QCOMPARE(describe(studyState().tends),
              (QStringList{"Anna/Sub/C.lxu:1", "Anna/Sub/C.lx1:2", "Anna/AB.lxu:3"}));
     QVERIFY(f.logBytes().contains("[Unit:Anna\\Sub\\C.lx1]\r\n#2,"));
 }
@@ -211,7 +213,7 @@ void TestTendencyLog::renameFolderByPrefix()
               entry("Anna/eng/Deep/C.lx1", {3}), entry("Anna/Eng.lxu", {4}),
               entry("Bert/Eng/D.lxu", {5})});
     Tends_RenameFolder(f.abs("Anna/Eng"), f.abs("Anna/Englisch"));
-    QCOMPARE(describe(f.t.p().tends),
+    QCOMPARE(describe(studyState().tends),
              (QStringList{"Anna/Englisch/A.lxu:1", "Anna/English/B.lxu:2",
                           "Anna/Englisch/Deep/C.lx1:3", "Anna/Eng.lxu:4", "Bert/Eng/D.lxu:5"}));
     QVERIFY(f.logBytes().contains("[Unit:Anna\\Englisch\\Deep\\C.lx1]"));
@@ -222,11 +224,11 @@ void TestTendencyLog::copyUnitWithTwin()
     Fixture f;
     f.setLog({entry("Anna/A.lxu", {1, 2}), entry("Anna/A.lx1", {3})});
     Tends_CopyUnit(f.abs("Anna/A.lxu"), f.abs("Anna/Sub/A.lxu"));
-    QCOMPARE(describe(f.t.p().tends), (QStringList{"Anna/A.lxu:1,2", "Anna/A.lx1:3",
+    QCOMPARE(describe(studyState().tends), (QStringList{"Anna/A.lxu:1,2", "Anna/A.lx1:3",
                                                    "Anna/Sub/A.lxu:1,2", "Anna/Sub/A.lx1:3"}));
     // A unit without records copies nothing.
     Tends_CopyUnit(f.abs("Anna/None.lxu"), f.abs("Anna/Other.lxu"));
-    QCOMPARE(f.t.p().tends.entries.size(), 4);
+    QCOMPARE(studyState().tends.entries.size(), 4);
     QVERIFY(f.logBytes().contains("[Unit:Anna\\Sub\\A.lx1]\r\n#3,"));
 }
 
@@ -237,8 +239,8 @@ void TestTendencyLog::keepsTenNewestRecords()
     for (int i = 1; i <= 12; ++i)
         Tends_AddRecord("Anna/A.lxu", i, QStringLiteral("%1.01.25 08:00").arg(i, 2, 10,
                                                                               QLatin1Char('0')));
-    QCOMPARE(f.t.p().tends.entries.size(), 1); // the empty log's free slot was taken
-    QCOMPARE(describe(f.t.p().tends), QStringList{"Anna/A.lxu:12,11,10,9,8,7,6,5,4,3"});
+    QCOMPARE(studyState().tends.entries.size(), 1); // the empty log's free slot was taken
+    QCOMPARE(describe(studyState().tends), QStringList{"Anna/A.lxu:12,11,10,9,8,7,6,5,4,3"});
     QVERIFY(Tends_Save());
     QCOMPARE(f.logBytes().count('#'), 10);
     QVERIFY(f.logBytes().contains("]\r\n#12,12.01.25 08:00\r\n#11,"));
@@ -260,7 +262,7 @@ void TestTendencyLog::deleteDir()
     f.setLog({entry("Anna/Eng/A.lxu", {1}), entry("Anna/eng/Deep/B.lx1", {2}),
               entry("Anna/English/C.lxu", {3}), entry("Anna/Eng.lxu", {4})});
     Tends_DeleteDir(f.abs("Anna/Eng"));
-    QCOMPARE(describe(f.t.p().tends),
+    QCOMPARE(describe(studyState().tends),
              (QStringList{"-", "-", "Anna/English/C.lxu:3", "Anna/Eng.lxu:4"}));
     QVERIFY(!f.logBytes().contains("Deep"));
 }
@@ -366,7 +368,7 @@ void TestTendencyLog::failedWriteKeepsOldFiles()
     QCOMPARE(QDir(f.users() + "/Anna/options").entryList(QDir::Files),
              QStringList{"DataTends.dat"});
     // Nothing recorded is lost: the next save writes it.
-    QCOMPARE(f.t.p().tends.entries.size(), many.size());
+    QCOMPARE(studyState().tends.entries.size(), many.size());
     QVERIFY(Tends_Save());
     QVERIFY(f.logBytes().startsWith("v1.00\r\n[Unit:Anna\\A.lxu]\r\n#70,01.03.03 12:00\r\n#60,"));
 #else

@@ -1,12 +1,12 @@
 #include "support/test_support.h"
 
-#include "frame/startup.h"
 #include "frame/text_file.h"
 #include "lang/pack_loader.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QStandardPaths>
 #include <QTemporaryFile>
 #include <QTest>
 
@@ -17,6 +17,8 @@
 
 TestProgram::TestProgram(bool loadEnglish)
 {
+    // Whatever asks Qt for a standard folder gets a test one, never the user's own.
+    QStandardPaths::setTestModeEnabled(true);
     QDir(tmp.path()).mkpath(QStringLiteral("app"));
     auto ui = std::make_unique<ScriptedInteraction>();
     scripted = ui.get();
@@ -25,16 +27,22 @@ TestProgram::TestProgram(bool loadEnglish)
     };
     program = std::make_unique<Program>(tmp.path() + QStringLiteral("/app"), settingsFile(),
                                          std::move(ui));
-    Program_ConnectMainModules(*program);
+    MainState_Install(*program);
     if (loadEnglish)
         LoadBuiltInPack(QStringLiteral("LP_ENGLISH"), program->lang());
 }
 
-TestProgram::~TestProgram() = default;
+TestProgram::~TestProgram()
+{
+    if (!QTest::currentTestFailed() && !scripted->allAnswersUsed())
+        QTest::qFail(qPrintable(QStringLiteral("Expected but never shown: ") +
+                                scripted->unusedAnswers().join(QStringLiteral("; "))),
+                     __FILE__, __LINE__);
+}
 
 QString TestProgram::writeFile(const QString& relative, const QByteArray& bytes)
 {
-    const QString path = program->ProgramDir + QLatin1Char('/') + relative;
+    const QString path = program->ProgramDir() + QLatin1Char('/') + relative;
     QDir().mkpath(QFileInfo(path).absolutePath());
     QFile f(path);
     if (f.open(QIODevice::WriteOnly))

@@ -1,16 +1,19 @@
 #pragma once
 // A fresh program on a temporary folder and settings file for each test.
 
-#include "frame/interaction.h"
 #include "frame/program.h"
+#include "main/main_state.h"
+#include "support/scripted_interaction.h"
 
 #include <QTemporaryDir>
 #include <memory>
 
 class TestProgram {
 public:
-    // loadEnglish: fill the LangText table from the built-in English pack.
+    // loadEnglish: fill the LangText table from the built-in English pack. The main
+    // program's records are installed and connected as at start-up.
     explicit TestProgram(bool loadEnglish = true);
+    // Fails the test when an expected message, input box or error dialog never came.
     ~TestProgram();
 
     Program& p() { return *program; }
@@ -23,6 +26,17 @@ public:
     QTemporaryDir tmp;
     ScriptedInteraction* scripted = nullptr;
     std::unique_ptr<Program> program;
+};
+
+// Takes the status line's texts while it lives.
+class StatusCapture : public StatusLine {
+public:
+    StatusCapture() { prog().setStatusLine(this); }
+    ~StatusCapture() override { prog().setStatusLine(nullptr); }
+    StatusCapture(const StatusCapture&) = delete;
+    StatusCapture& operator=(const StatusCapture&) = delete;
+    void showStatus(const QString& text) override { lines.append(text); }
+    QStringList lines;
 };
 
 #ifdef Q_OS_UNIX

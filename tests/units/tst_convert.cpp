@@ -1,8 +1,10 @@
 #include "frame/file_utils.h"
-#include "frame/frm_intro.h"
+#include "main/frm_intro.h"
 #include "support/test_support.h"
-#include "units/frm_convert.h"
+#include "main/frm_convert.h"
 #include "units/unit_convert.h"
+#include "frame/interaction.h"
+#include "frame/clock.h"
 
 #include <QApplication>
 #include <QDir>
@@ -156,7 +158,7 @@ void TestConvert::batchOverTwoUsers()
     Recorder r;
     r.batch.run();
 
-    const QString backup = t.p().ProgramDir + "/Backup [05.03.2024 - 14.07.09]";
+    const QString backup = t.p().ProgramDir() + "/Backup [05.03.2024 - 14.07.09]";
     QCOMPARE(r.lines.size(), 11);
     QCOMPARE(r.lines[0], "Created backup in \"" + backup + "\"!");
     QCOMPARE(r.lines[1], LangText(458));
@@ -174,7 +176,7 @@ void TestConvert::batchOverTwoUsers()
     QCOMPARE(r.labels[6], QString("50% done")); // 6 of 12, after the reset
 
     for (const QString& u : old) {
-        QVERIFY2(bytesOf(t.p().UsersDir + "/" + u).startsWith("\"v1.00\""), qPrintable(u));
+        QVERIFY2(bytesOf(t.p().UsersDir() + "/" + u).startsWith("\"v1.00\""), qPrintable(u));
         QCOMPARE(bytesOf(backup + "/" + u), kOld); // the copy was taken before converting
     }
     for (const QString& u : current)
@@ -188,7 +190,7 @@ void TestConvert::batchOverTwoUsers()
 void TestConvert::batchWithoutUnits()
 {
     TestProgram t;
-    QDir().mkpath(t.p().UsersDir + "/Anna/options");
+    QDir().mkpath(t.p().UsersDir() + "/Anna/options");
     Recorder r;
     r.batch.run();
     QCOMPARE(r.lines.mid(1), (QStringList{LangText(458), LangText(464), "0 files converted."}));
@@ -218,10 +220,10 @@ void TestConvert::linkedFileNotConverted()
     TestProgram t;
     const QString outside = t.writeFile("elsewhere.txt", kOld);
     t.writeFile("Users/Anna/own.lxu", kOld);
-    QVERIFY(QFile::link(outside, t.p().UsersDir + "/Anna/linked.lxu"));
+    QVERIFY(QFile::link(outside, t.p().UsersDir() + "/Anna/linked.lxu"));
     Recorder r;
     r.batch.FileSearch_Start();
-    QCOMPARE(r.batch.files(), QStringList{t.p().UsersDir + "/Anna/own.lxu"});
+    QCOMPARE(r.batch.files(), QStringList{t.p().UsersDir() + "/Anna/own.lxu"});
     r.batch.LXUFiles_Convert();
     QCOMPARE(bytesOf(outside), kOld);
 }
@@ -231,7 +233,7 @@ void TestConvert::failedBackupDoesNotStopConversion()
     TestProgram t;
     t.p().clock().setFixed(kNow);
     const QString unit = t.writeFile("Users/Anna/a.lxu", kOld);
-    QVERIFY(QDir().mkpath(t.p().ProgramDir + "/" + Backup_FolderName(kNow)));
+    QVERIFY(QDir().mkpath(t.p().ProgramDir() + "/" + Backup_FolderName(kNow)));
     Recorder r;
     r.batch.run();
     QCOMPARE(r.lines.first(), LangText(462));

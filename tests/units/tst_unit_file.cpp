@@ -1,8 +1,15 @@
 #include "frame/file_utils.h"
 #include "frame/text_file.h"
 #include "support/test_support.h"
-#include "units/editor_list_model.h"
+#include "editor/editor_list_model.h"
 #include "units/unit_file.h"
+#include "frame/interaction.h"
+#include "frame/clock.h"
+#include "study/study_state.h"
+#include "study/tendency_log.h"
+#include "editor/editor_unit.h"
+#include "editor/editor_list_model.h"
+#include "study/study_pages.h"
 
 #include <QDir>
 #include <QFile>
@@ -39,35 +46,41 @@ QStringList fileLines(const QString& path) {
 // A program with the user Anna logged in and the clock on a fixed day.
 struct Fixture {
     TestProgram t;
-    QStringList deletedKeys;
+    static inline const QString recordedUnit = QStringLiteral("Anna/English/Unit.lxu");
     Fixture() {
         UserRecord anna;
         anna.Name = QStringLiteral("Anna");
         t.p().UserTable.append(anna);
         t.p().CurrentUser = 1;
-        QDir().mkpath(t.p().UsersDir + "/Anna/English");
+        QDir().mkpath(t.p().UsersDir() + "/Anna/English");
         t.p().clock().setFixed(QDateTime(QDate(2026, 3, 14), QTime(10, 0)));
-        t.p().tendsDeleteUnit = [this](const QString& key) { deletedKeys.append(key); };
+        QDir().mkpath(t.p().UsersDir() + "/Anna/options");
+        // The one unit with success records; saving with new records drops them.
+        studyState().tends.entries = {TendencyEntry{recordedUnit, {TendencyRecord{80, "01.03.26 10:00"}}}};
+    }
+    // The units whose success records are gone.
+    QStringList deletedKeys() const {
+        return Tends_FindUnit(recordedUnit) < 0 ? QStringList{recordedUnit} : QStringList();
     }
     QString unitPath(const QString& name = QStringLiteral("Unit.lxu")) {
-        return t.p().UsersDir + "/Anna/English/" + name;
+        return t.p().UsersDir() + "/Anna/English/" + name;
     }
     QString write(const QString& name, const QByteArray& bytes) {
         return t.writeFile("Users/Anna/English/" + name, bytes);
     }
     // An editor unit with two filled main rows and one sub entry.
-    void editorUnit() {
-        EntryList& e = t.p().entries;
+    void fillEditor() {
+        EntryList& e = studyState().entries;
         e.reset();
         e.items[0].Foreign = "one";
         e.items[0].Native = "eins";
         e.items[0].SubItems[0] = {"first", "erste", "", ""};
         e.items[1].Foreign = "two";
         e.items[1].Native = "zwei";
-        t.p().editorList->fillFromEntries(e);
-        t.p().editor.props = {"Desc", "Hints", "01.01.2020", "05.05.2021"};
-        t.p().editor.EditorUnitPath = "Anna/English/Old.lxu";
-        t.p().editor.EditorUnitChanged = true;
+        editorList().fillFromEntries(e);
+        editorUnit().props = {"Desc", "Hints", "01.01.2020", "05.05.2021"};
+        editorUnit().EditorUnitPath = "Anna/English/Old.lxu";
+        editorUnit().EditorUnitChanged = true;
     }
 };
 
@@ -133,14 +146,13 @@ void TestUnitFile::sampleUnits() {
     QFETCH(QString, headerCount);
     Fixture f;
     const QString path = f.write(name + ".lxu", Resource_Bytes(name));
-    f.t.p().libraryPurpose = LibraryPurpose::Test;
-    QCOMPARE(Files_LoadUnitToArray(path), UnitLoadResult::Loaded);
-    QCOMPARE(f.t.p().entries.countMain(), mains);
-    QCOMPARE(countSubs(f.t.p().entries), subs);
+    QCOMPARE(Study_LoadUnit(path), UnitLoadResult::Loaded);
+    QCOMPARE(studyState().entries.countMain(), mains);
+    QCOMPARE(countSubs(studyState().entries), subs);
     QCOMPARE(Files_ParseHeaderLine(fileLines(path).value(1)).Count, headerCount);
     QCOMPARE(FileLXU_GetFormatVersion(path), QString("1.00"));
     QVERIFY(!FileLXU_GetPropDescription(path).isEmpty());
-    QCOMPARE(f.t.p().studySettings.UnitProps.Description, FileLXU_GetPropDescription(path));
+    QCOMPARE(studyState().studySettings.UnitProps.Description, FileLXU_GetPropDescription(path));
     QVERIFY(f.t.ui().shown().isEmpty());
 }
 
@@ -149,29 +161,28 @@ void TestUnitFile::sampleSavedBackByteForByte() {
         Fixture f;
         const QByteArray original = Resource_Bytes(name);
         const QString path = f.write("Sample.lxu", original);
-        f.t.p().libraryPurpose = LibraryPurpose::OpenForEditor;
         QCOMPARE(Files_LoadUnitIntoEditor(path), UnitLoadResult::Loaded);
-        QVERIFY(Files_SaveUnit(path, false, 1));
+        QVERIFY(Files_SaveUnit(path, false, OverWriteTendDataMode::Keep));
         QCOMPARE(readAll(path), original);
     }
 }
 
 void TestUnitFile::gapsInNumbering() {
     Fixture f;
-    EntryList& e = f.t.p().entries;
+    EntryList& e = studyState().entries;
     e.items.resize(4);
     e.items[2].SubItems[0] = {"lost", "verloren", "", ""}; // belongs to the empty row 3
     e.items[3].SubItems = {{"x", "y", "p", "c"}, {}, {"z", "", "", ""}};
-    EditorListModel& rows = *f.t.p().editorList;
+    EditorListModel& rows = editorList();
     rows.fillFromEntries(e);
     rows.setText(0, EditorListModel::Foreign, "a");
     rows.setText(1, EditorListModel::Comments, "only a comment");
     rows.setText(3, EditorListModel::Native, "d");
     e.items[0].Foreign = "stale"; // the list, not memory, is the master copy of main texts
-    f.t.p().editor.props = {QString(), QString(), "01.02.2003", "00.00.0000"};
+    editorUnit().props = {QString(), QString(), "01.02.2003", "00.00.0000"};
 
     QCOMPARE(Editor_CountVocs(), 5);
-    QVERIFY(Files_SaveUnit(f.unitPath(), true, 0));
+    QVERIFY(Files_SaveUnit(f.unitPath(), true, OverWriteTendDataMode::StartNew));
     QCOMPARE(fileLines(f.unitPath()), (QStringList{
                                           "\"v1.00\"",
                                           "\"i0;01.02.2003;5;00.00.0000\"",
@@ -183,11 +194,10 @@ void TestUnitFile::gapsInNumbering() {
                                           "\"4.0<;>S<;>x<;>y<;>p<;>c\"",
                                           "\"4.2<;>S<;>z<;><;><;>\"",
                                       }));
-    QVERIFY(f.deletedKeys.isEmpty()); // a new file has no records to drop
-    QCOMPARE(f.t.p().editor.EditorUnitPath, QString("Anna/English/Unit.lxu"));
+    QVERIFY(f.deletedKeys().isEmpty()); // a new file has no records to drop
+    QCOMPARE(editorUnit().EditorUnitPath, QString("Anna/English/Unit.lxu"));
 
-    f.t.p().libraryPurpose = LibraryPurpose::Learn;
-    QCOMPARE(Files_LoadUnitToArray(f.unitPath()), UnitLoadResult::Loaded);
+    QCOMPARE(Study_LoadUnit(f.unitPath()), UnitLoadResult::Loaded);
     QCOMPARE(e.items.size(), 3);
     QCOMPARE(e.items[2].Native, QString("d"));
     QCOMPARE(e.items[2].SubItems.size(), 2);
@@ -196,17 +206,16 @@ void TestUnitFile::gapsInNumbering() {
 
 void TestUnitFile::propertiesRoundTrip() {
     Fixture f;
-    f.editorUnit();
-    f.t.p().editor.props.Hints = "first line\nsecond line";
-    QVERIFY(Files_SaveUnit(f.unitPath(), false, 1));
+    f.fillEditor();
+    editorUnit().props.Hints = "first line\nsecond line";
+    QVERIFY(Files_SaveUnit(f.unitPath(), false, OverWriteTendDataMode::Keep));
     QCOMPARE(fileLines(f.unitPath()).value(3), QString("\"i2;first line#second line\""));
     QCOMPARE(FileLXU_GetPropIntro(f.unitPath()), QString("first line#second line"));
     QCOMPARE(FileLXU_GetPropDescription(f.unitPath()), QString("Desc"));
 
-    f.t.p().editor = EditorUnit();
-    f.t.p().libraryPurpose = LibraryPurpose::OpenForEditor;
-    QCOMPARE(Files_LoadUnitToArray(f.unitPath()), UnitLoadResult::Loaded);
-    const UnitProperties& p = f.t.p().editor.props;
+    editorUnit() = EditorUnit();
+    QCOMPARE(Files_LoadUnitIntoEditor(f.unitPath()), UnitLoadResult::Loaded);
+    const UnitProperties& p = editorUnit().props;
     QCOMPARE(p.Description, QString("Desc"));
     QCOMPARE(p.Hints, QString("first line\nsecond line"));
     QCOMPARE(p.Created, QString("01.01.2020"));
@@ -217,14 +226,13 @@ void TestUnitFile::oneEntryKeepsTwoSlots() {
     Fixture f;
     const QString path =
         f.write("One.lxu", header() + unitBytes({"\"1<;>M<;>cat<;>Katze<;><;>\""}));
-    f.t.p().libraryPurpose = LibraryPurpose::OpenForEditor;
     QCOMPARE(Files_LoadUnitIntoEditor(path), UnitLoadResult::Loaded);
-    const EntryList& e = f.t.p().entries;
+    const EntryList& e = studyState().entries;
     QCOMPARE(e.items.size(), 2);
     QVERIFY(e.items[1].isFree());
     QCOMPARE(e.items[0].SubItems.size(), 2);
-    QCOMPARE(f.t.p().editorList->rowCount(), 2);
-    QVERIFY(Files_SaveUnit(path, false, 1));
+    QCOMPARE(editorList().rowCount(), 2);
+    QVERIFY(Files_SaveUnit(path, false, OverWriteTendDataMode::Keep));
     const QStringList lines = fileLines(path);
     QCOMPARE(lines.size(), 5);
     QCOMPARE(lines[1], QString("\"i0;14.07.2002;1;15.08.2003\""));
@@ -235,17 +243,17 @@ void TestUnitFile::subBeforeFirstMainReported() {
     Fixture f;
     const QString path = f.write(
         "Bad.lxu", header() + unitBytes({"\"1.0<;>S<;>x<;>y<;><;>\"", "\"1<;>M<;>a<;>b<;><;>\""}));
-    f.t.p().libraryPurpose = LibraryPurpose::OpenForEditor;
-    f.t.p().editor.props.Description = "unchanged";
+    studyState().studySettings.UnitProps.Description = "unchanged";
     f.t.ui().expectError(ErrorAnswer::Continue,
                          "An error occurred while loading a file into an array!");
-    QCOMPARE(Files_LoadUnitToArray(path), UnitLoadResult::Failed);
+    QCOMPARE(Study_LoadUnit(path), UnitLoadResult::Failed);
     const QString entry = f.t.ui().shownOfKind("error").value(0).text;
     QVERIFY(entry.contains("frmFileHandler.Files_LoadUnitToArray()"));
     QVERIFY(entry.contains("Error #9: Subscript out of range\nFile: " + path));
     QVERIFY(!f.t.ui().shownOfKind("error").value(0).fatal);
-    QCOMPARE(f.t.p().editor.props.Description, QString("unchanged"));
-    QCOMPARE(f.t.p().editor.EditorUnitPath, QString());
+    // A unit that failed gives the run neither its properties nor its path.
+    QCOMPARE(studyState().studySettings.UnitProps.Description, QString("unchanged"));
+    QCOMPARE(studyState().studySettings.UnitPath, QString());
 }
 
 void TestUnitFile::newerVersionRefused() {
@@ -253,12 +261,11 @@ void TestUnitFile::newerVersionRefused() {
     const QString path =
         f.write("New.lxu", unitBytes({"\"v1.50\"", "\"i0;01.01.2030;1;00.00.0000\"",
                                       "\"i1;Future\"", "\"i2;\"", "\"1<;>M<;>a<;>b<;><;>\""}));
-    f.t.p().libraryPurpose = LibraryPurpose::OpenForEditor;
     f.t.ui().expectMessage(MsgAnswer::Ok, LangText(565));
-    QCOMPARE(Files_LoadUnitToArray(path), UnitLoadResult::TooNew);
+    QCOMPARE(Files_LoadUnitIntoEditor(path), UnitLoadResult::TooNew);
     QCOMPARE(f.t.ui().shownOfKind("message").value(0).icon, MsgIcon::Information);
-    QCOMPARE(f.t.p().editor.EditorUnitPath, QString());
-    QCOMPARE(f.t.p().entries.countMain(), 0);
+    QCOMPARE(editorUnit().EditorUnitPath, QString());
+    QCOMPARE(studyState().entries.countMain(), 0);
     QCOMPARE(FileLXU_GetFormatVersion(path), QString("1.50"));
     QCOMPARE(FileLXU_GetPropDescription(path), QString());
     QCOMPARE(FileLXU_GetPropIntro(path), QString());
@@ -268,7 +275,7 @@ void TestUnitFile::notFound() {
     Fixture f;
     const QString path = f.unitPath("Gone.lxu");
     f.t.ui().expectMessage(MsgAnswer::Ok);
-    QCOMPARE(Files_LoadUnitToArray(path), UnitLoadResult::NotFound);
+    QCOMPARE(Files_LoadUnitIntoEditor(path), UnitLoadResult::NotFound);
     const auto shown = f.t.ui().shownOfKind("message").value(0);
     QCOMPARE(shown.text, "The following file could not be found:\n" + path);
     QCOMPARE(shown.icon, MsgIcon::Warning);
@@ -278,23 +285,21 @@ void TestUnitFile::readPurposes() {
     Fixture f;
     const QString path = f.write("Unit.lxu", header() + unitBytes({"\"1<;>M<;>a<;>b<;><;>\""}));
 
-    QStringList status;
-    f.t.p().statusOutput = [&](const QString& text) { status.append(text); };
-    f.t.p().libraryPurpose = LibraryPurpose::None; // an import keeps texts, not dates or path
-    QCOMPARE(Files_LoadUnitToArray(path), UnitLoadResult::Loaded);
+    StatusCapture capture;
+    const QStringList& status = capture.lines;
+    QCOMPARE(Editor_ImportUnit(path), UnitLoadResult::Loaded);
     QCOMPARE(status, (QStringList{LangText(564), QString()}));
-    const UnitProperties& ed = f.t.p().editor.props;
+    const UnitProperties& ed = editorUnit().props;
     QCOMPARE(ed.Description, QString("Desc"));
     QCOMPARE(ed.Hints, QString("Hint one\nHint two"));
     QCOMPARE(ed.Created, QString("14.03.2026"));
     QCOMPARE(ed.LastTest, QString("00.00.0000"));
-    QCOMPARE(f.t.p().editor.EditorUnitPath, QString());
+    QCOMPARE(editorUnit().EditorUnitPath, QString());
 
-    f.t.p().libraryPurpose = LibraryPurpose::Test;
-    QCOMPARE(Files_LoadUnitToArray(path), UnitLoadResult::Loaded);
-    QCOMPARE(f.t.p().studySettings.UnitPath, QString("Anna/English/Unit.lxu"));
-    QCOMPARE(f.t.p().studySettings.UnitProps.Created, QString("14.07.2002"));
-    QCOMPARE(f.t.p().studySettings.UnitProps.LastTest, QString("15.08.2003"));
+    QCOMPARE(Study_LoadUnit(path), UnitLoadResult::Loaded);
+    QCOMPARE(studyState().studySettings.UnitPath, QString("Anna/English/Unit.lxu"));
+    QCOMPARE(studyState().studySettings.UnitProps.Created, QString("14.07.2002"));
+    QCOMPARE(studyState().studySettings.UnitProps.LastTest, QString("15.08.2003"));
 }
 
 void TestUnitFile::loadForEditorAndLearning() {
@@ -304,29 +309,27 @@ void TestUnitFile::loadForEditorAndLearning() {
                                   "\"2.0<;>S<;>bs<;>BS<;><;>\"", "\"3<;>M<;>c<;>C<;><;>\""}));
     f.write("Unit 1.lx1", header() + unitBytes({"\"1<;>M<;>b<;>B<;><;>\""}));
     f.t.p().user(1).Fonts[1].Name = "Courier New";
-    f.t.p().editor.EditorUnitChanged = true;
-    f.t.p().libraryPurpose = LibraryPurpose::OpenForEditor;
+    editorUnit().EditorUnitChanged = true;
     QCOMPARE(Files_LoadUnitForEditor("Anna\\English", "Unit 1.lxu"), UnitLoadResult::Loaded);
-    const EditorListModel& rows = *f.t.p().editorList;
-    QCOMPARE(f.t.p().entries.items.size(), 3);
+    const EditorListModel& rows = editorList();
+    QCOMPARE(studyState().entries.items.size(), 3);
     QCOMPARE(rows.rowCount(), 3);
     QCOMPARE(rows.text(2, EditorListModel::Native), QString("C"));
     QCOMPARE(rows.headerData(2, Qt::Vertical).toString(), QString("3"));
     QCOMPARE(rows.data(rows.index(0, 1), Qt::FontRole).value<QFont>().family(),
              QString("Courier New"));
-    QCOMPARE(f.t.p().editor.EditorUnitPath, QString("Anna/English/Unit 1.lxu"));
-    QCOMPARE(f.t.p().editor.props.Description, QString("Desc"));
-    QVERIFY(!f.t.p().editor.EditorUnitChanged);
+    QCOMPARE(editorUnit().EditorUnitPath, QString("Anna/English/Unit 1.lxu"));
+    QCOMPARE(editorUnit().props.Description, QString("Desc"));
+    QVERIFY(!editorUnit().EditorUnitChanged);
 
-    f.t.p().libraryPurpose = LibraryPurpose::Learn;
     QCOMPARE(Files_LoadUnitForLearning("Anna/English", "Unit 1", true), UnitLoadResult::Loaded);
-    QCOMPARE(f.t.p().LearnUnit.Path, f.unitPath("Unit 1.lx1"));
-    QVERIFY(f.t.p().LearnUnit.OnlyUnknown);
-    QCOMPARE(f.t.p().studySettings.UnitPath, QString("Anna/English/Unit 1.lx1"));
-    QCOMPARE(f.t.p().entries.countMain(), 1);
+    QCOMPARE(studyState().LearnUnit.Path, f.unitPath("Unit 1.lx1"));
+    QVERIFY(studyState().LearnUnit.OnlyUnknown);
+    QCOMPARE(studyState().studySettings.UnitPath, QString("Anna/English/Unit 1.lx1"));
+    QCOMPARE(studyState().entries.countMain(), 1);
     QCOMPARE(Files_LoadUnitForLearning("Anna/English", "Unit 1", false), UnitLoadResult::Loaded);
-    QCOMPARE(f.t.p().LearnUnit.Path, f.unitPath("Unit 1.lxu"));
-    QCOMPARE(f.t.p().entries.countMain(), 3);
+    QCOMPARE(studyState().LearnUnit.Path, f.unitPath("Unit 1.lxu"));
+    QCOMPARE(studyState().entries.countMain(), 3);
 }
 
 void TestUnitFile::malformedLines_data() {
@@ -384,12 +387,11 @@ void TestUnitFile::malformedLines() {
     QFETCH(QString, native);
     Fixture f;
     const QString path = f.write("Odd.lxu", bytes);
-    f.t.p().libraryPurpose = LibraryPurpose::Learn;
-    QCOMPARE(Files_LoadUnitToArray(path), UnitLoadResult::Loaded);
-    QCOMPARE(f.t.p().entries.countMain(), mains);
-    QVERIFY(f.t.p().entries.items.size() >= 2);
-    QCOMPARE(f.t.p().entries.items[0].Foreign, foreign);
-    QCOMPARE(f.t.p().entries.items[0].Native, native);
+    QCOMPARE(Study_LoadUnit(path), UnitLoadResult::Loaded);
+    QCOMPARE(studyState().entries.countMain(), mains);
+    QVERIFY(studyState().entries.items.size() >= 2);
+    QCOMPARE(studyState().entries.items[0].Foreign, foreign);
+    QCOMPARE(studyState().entries.items[0].Native, native);
 }
 
 void TestUnitFile::parseLineContent_data() {
@@ -416,31 +418,31 @@ void TestUnitFile::parseLineContent() {
 
 void TestUnitFile::declinedOverwriteChangesNothing() {
     Fixture f;
-    f.editorUnit();
+    f.fillEditor();
     const QByteArray old = header();
     const QString path = f.write("Unit.lxu", old);
     f.t.ui().expectMessage(MsgAnswer::No);
-    QVERIFY(!Files_SaveUnit(path, true, 0));
+    QVERIFY(!Files_SaveUnit(path, true, OverWriteTendDataMode::StartNew));
     const auto shown = f.t.ui().shownOfKind("message").value(0);
     QCOMPARE(shown.text, LangText(561) + " \"" + path + "\" " + LangText(562));
     QCOMPARE(shown.icon, MsgIcon::Warning);
     QCOMPARE(shown.buttons, MsgButtons::YesNo);
     QCOMPARE(readAll(path), old);
-    QCOMPARE(f.t.p().editor.EditorUnitPath, QString("Anna/English/Old.lxu"));
-    QVERIFY(f.t.p().editor.EditorUnitChanged);
-    QVERIFY(f.deletedKeys.isEmpty());
+    QCOMPARE(editorUnit().EditorUnitPath, QString("Anna/English/Old.lxu"));
+    QVERIFY(editorUnit().EditorUnitChanged);
+    QVERIFY(f.deletedKeys().isEmpty());
 }
 
 void TestUnitFile::readOnlyTargetSaved() {
     Fixture f;
-    f.editorUnit();
+    f.fillEditor();
     const QString path = f.write("Unit.lxu", header());
     QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::ReadUser);
     QVERIFY(File_IsReadOnly(path));
-    QVERIFY(Files_SaveUnit(path, false, 1));
+    QVERIFY(Files_SaveUnit(path, false, OverWriteTendDataMode::Keep));
     QVERIFY(!File_IsReadOnly(path));
     QCOMPARE(fileLines(path).value(4), QString("\"1<;>M<;>one<;>eins<;><;>\""));
-    QVERIFY(!f.t.p().editor.EditorUnitChanged);
+    QVERIFY(!editorUnit().EditorUnitChanged);
 }
 
 void TestUnitFile::tendencyModes_data() {
@@ -460,32 +462,31 @@ void TestUnitFile::tendencyModes() {
     QFETCH(bool, answerYes);
     QFETCH(bool, newRecords);
     Fixture f;
-    f.editorUnit();
+    f.fillEditor();
     const QString path = f.write("Unit.lxu", header());
     if (asked)
         f.t.ui().expectMessage(answerYes ? MsgAnswer::Yes : MsgAnswer::No, LangText(563));
-    QVERIFY(Files_SaveUnit(path, false, mode));
+    QVERIFY(Files_SaveUnit(path, false, OverWriteTendDataMode(mode)));
     QVERIFY(f.t.ui().allAnswersUsed());
     QCOMPARE(f.t.ui().shownOfKind("message").size(), asked ? 1 : 0);
-    const UnitProperties& p = f.t.p().editor.props;
+    const UnitProperties& p = editorUnit().props;
     QCOMPARE(p.Created, QString(newRecords ? "14.03.2026" : "01.01.2020"));
     QCOMPARE(p.LastTest, QString(newRecords ? "00.00.0000" : "05.05.2021"));
     QCOMPARE(fileLines(path).value(1), "\"i0;" + p.Created + ";3;" + p.LastTest + "\"");
-    QCOMPARE(f.deletedKeys, newRecords ? QStringList{"Anna/English/Unit.lxu"} : QStringList());
-    QCOMPARE(f.t.p().editor.EditorUnitPath, QString("Anna/English/Unit.lxu"));
-    QVERIFY(!f.t.p().editor.EditorUnitChanged);
+    QCOMPARE(f.deletedKeys(), newRecords ? QStringList{"Anna/English/Unit.lxu"} : QStringList());
+    QCOMPARE(editorUnit().EditorUnitPath, QString("Anna/English/Unit.lxu"));
+    QVERIFY(!editorUnit().EditorUnitChanged);
 }
 
 void TestUnitFile::textOutside1252BecomesUtf8() {
     Fixture f;
-    f.editorUnit();
-    f.t.p().editorList->setText(0, EditorListModel::Native,
+    f.fillEditor();
+    editorList().setText(0, EditorListModel::Native,
                                 QString::fromUtf8("\xC5\x81\xC3\xB3\x64\xC5\xBA"));
-    QVERIFY(Files_SaveUnit(f.unitPath(), false, 1));
+    QVERIFY(Files_SaveUnit(f.unitPath(), false, OverWriteTendDataMode::Keep));
     QVERIFY(readAll(f.unitPath()).startsWith("\xEF\xBB\xBF\"v1.00\"\r\n"));
-    f.t.p().libraryPurpose = LibraryPurpose::Learn;
-    QCOMPARE(Files_LoadUnitToArray(f.unitPath()), UnitLoadResult::Loaded);
-    QCOMPARE(f.t.p().entries.items[0].Native, QString::fromUtf8("\xC5\x81\xC3\xB3\x64\xC5\xBA"));
+    QCOMPARE(Study_LoadUnit(f.unitPath()), UnitLoadResult::Loaded);
+    QCOMPARE(studyState().entries.items[0].Native, QString::fromUtf8("\xC5\x81\xC3\xB3\x64\xC5\xBA"));
     QCOMPARE(FileLXU_GetFormatVersion(f.unitPath()), QString("1.00"));
 }
 
@@ -499,12 +500,16 @@ void TestUnitFile::failedSaveKeepsOldFile_data() {
 
 void TestUnitFile::failedSaveKeepsOldFile() {
     QFETCH(QString, kind);
+#ifdef Q_OS_UNIX
+    if (kind == "folder_not_writable" && geteuid() == 0)
+        QSKIP("permissions do not bind root");
+#endif
     Fixture f;
-    f.editorUnit();
+    f.fillEditor();
     QString path = f.unitPath();
     QByteArray old;
     if (kind == "folder_gone") {
-        path = f.t.p().UsersDir + "/Anna/Gone/Unit.lxu";
+        path = f.t.p().UsersDir() + "/Anna/Gone/Unit.lxu";
     } else if (kind == "path_is_folder") {
         QDir().mkpath(path);
     } else {
@@ -516,20 +521,20 @@ void TestUnitFile::failedSaveKeepsOldFile() {
     bool saved = true;
     if (kind == "write_fails") {
         // A file-size limit makes the new file's write fail even for root.
-        f.t.p().editorList->setText(0, EditorListModel::Comments, QString(20000, 'x'));
+        editorList().setText(0, EditorListModel::Comments, QString(20000, 'x'));
         const WritesFail limited(4096);
-        saved = Files_SaveUnit(path, false, 0);
+        saved = Files_SaveUnit(path, false, OverWriteTendDataMode::StartNew);
     } else if (kind == "folder_not_writable") {
         if (geteuid() == 0)
             QSKIP("permissions do not bind root");
         QFile::setPermissions(QFileInfo(path).absolutePath(),
                               QFileDevice::ReadOwner | QFileDevice::ExeOwner);
-        saved = Files_SaveUnit(path, false, 0);
+        saved = Files_SaveUnit(path, false, OverWriteTendDataMode::StartNew);
         QFile::setPermissions(QFileInfo(path).absolutePath(), QFileDevice::ReadOwner |
                                                                   QFileDevice::WriteOwner |
                                                                   QFileDevice::ExeOwner);
     } else {
-        saved = Files_SaveUnit(path, false, 0);
+        saved = Files_SaveUnit(path, false, OverWriteTendDataMode::StartNew);
     }
 
     QVERIFY(!saved);
@@ -540,10 +545,10 @@ void TestUnitFile::failedSaveKeepsOldFile() {
     QVERIFY(errors[0].text.contains("Error #"));
     QVERIFY(errors[0].text.contains("\nFile: " + path));
     QVERIFY(!errors[0].fatal);
-    QVERIFY(f.t.p().editor.EditorUnitChanged);
-    QCOMPARE(f.t.p().editor.EditorUnitPath, QString("Anna/English/Old.lxu"));
-    QCOMPARE(f.t.p().editor.props.Created, QString("01.01.2020"));
-    QVERIFY(f.deletedKeys.isEmpty());
+    QVERIFY(editorUnit().EditorUnitChanged);
+    QCOMPARE(editorUnit().EditorUnitPath, QString("Anna/English/Old.lxu"));
+    QCOMPARE(editorUnit().props.Created, QString("01.01.2020"));
+    QVERIFY(f.deletedKeys().isEmpty());
     if (!old.isEmpty())
         QCOMPARE(readAll(path), old);
     if (kind == "path_is_folder")
@@ -608,7 +613,7 @@ void TestUnitFile::relativeDir() {
     QFETCH(QString, path);
     QFETCH(QString, relative);
     Fixture f;
-    path.replace("$", f.t.p().UsersDir);
+    path.replace("$", f.t.p().UsersDir());
     QCOMPARE(Files_GetRelativeDir(path), relative);
 }
 

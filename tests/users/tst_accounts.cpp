@@ -1,6 +1,7 @@
 #include "frame/settings_store.h"
 #include "support/test_support.h"
 #include "users/accounts.h"
+#include "frame/interaction.h"
 
 #include <QDir>
 #include <QFile>
@@ -164,11 +165,11 @@ void TestAccounts::userValid()
 void TestAccounts::createDir()
 {
     TestProgram t;
-    QDir().mkpath(t.p().UsersDir);
+    QDir().mkpath(t.p().UsersDir());
     t.p().UserTable.append(account("Anna", "x"));
     t.p().CurrentUser = 1;
     QVERIFY(Users_CreateDir(t.p()));
-    QVERIFY(QDir(t.p().UsersDir + "/Anna/options").exists());
+    QVERIFY(QDir(t.p().UsersDir() + "/Anna/options").exists());
     QVERIFY(Users_CreateDir(t.p())); // existing folders are fine
 }
 
@@ -209,7 +210,7 @@ void TestAccounts::deleteMovesLaterAccounts()
     carl.Fonts[2] = {"Courier", true, true, 14};
     t.p().UserTable.append(carl);
     Settings_SaveAll(t.p());
-    QDir().mkpath(t.p().UsersDir + "/Ben/options");
+    QDir().mkpath(t.p().UsersDir() + "/Ben/options");
     t.p().CurrentUser = 2;
     t.p().LastUser = 3;
 
@@ -238,7 +239,7 @@ void TestAccounts::deleteMovesLaterAccounts()
     for (const char* field : {"Name", "Password", "SavePassword", "ButtonHelpActive",
                               "HelpTextsActive"})
         QVERIFY2(!s.exists("Users", UserKey(3, field)), field);
-    QVERIFY(QDir(t.p().UsersDir + "/Ben").exists());
+    QVERIFY(QDir(t.p().UsersDir() + "/Ben").exists());
     QCOMPARE(t.p().LastUser, 3);
 }
 

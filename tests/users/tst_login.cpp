@@ -1,4 +1,5 @@
-#include "editor/frm_main.h"
+#include "mainwin/frm_main.h"
+#include "main/main_state.h"
 #include "frame/settings_store.h"
 #include "frame/twips.h"
 #include "support/test_support.h"
@@ -6,6 +7,8 @@
 #include "users/frm_login.h"
 #include "users/frm_new_password.h"
 #include "users/login_host.h"
+#include "frame/interaction.h"
+#include "study/study_state.h"
 
 #include <QCheckBox>
 #include <QClipboard>
@@ -26,7 +29,10 @@ public:
     void Login_StartSession() override { calls << "StartSession"; }
     void NewUser_Check() override { calls << "NewUser_Check"; }
     bool Login_HostMinimized() const override { return false; }
+    HandOver* Login_HandOver() override { return &handOver; }
+    void Login_HostClose() override { calls << "Close"; }
     QStringList calls;
+    HandOver handOver;
 };
 
 const QStringList FullLogin{"Prepare", "ApplyUser", "FoldersReady", "StartSession",
@@ -63,7 +69,7 @@ private slots:
 void TestLogin::firstStartCreatesAccount()
 {
     TestProgram t;
-    QDir().mkpath(t.p().UsersDir);
+    QDir().mkpath(t.p().UsersDir());
     FakeHost host;
     t.ui().onModal("frmNewPassword", [](QDialog* d) {
         auto* dlg = static_cast<frmNewPassword*>(d);
@@ -87,7 +93,7 @@ void TestLogin::firstStartCreatesAccount()
     QCOMPARE(t.p().CurrentUser, 1);
     QCOMPARE(t.p().LastUser, 1);
     QCOMPARE(t.p().user(1).Name, QString("Anna"));
-    QVERIFY(QDir(t.p().UsersDir + "/Anna/options").exists());
+    QVERIFY(QDir(t.p().UsersDir() + "/Anna/options").exists());
     const QString stored = t.p().settings().GetSetting("Users", UserKey(1, "Password"), "");
     QVERIFY(Password_Matches(stored, "pw"));
 }
@@ -95,7 +101,7 @@ void TestLogin::firstStartCreatesAccount()
 void TestLogin::savedPasswordLogsInWithoutTyping()
 {
     TestProgram t;
-    QDir().mkpath(t.p().UsersDir);
+    QDir().mkpath(t.p().UsersDir());
     addAccount(t, "Ben", "other", 0);
     addAccount(t, "Anna", Password_Digest("secret"), 1);
     t.p().LastUser = 2;
@@ -176,12 +182,12 @@ void TestLogin::handOver()
     QFETCH(QString, digest);
     QFETCH(bool, accepted);
     TestProgram t;
-    QDir().mkpath(t.p().UsersDir);
+    QDir().mkpath(t.p().UsersDir());
     addAccount(t, "Anna", stored, 1);
-    t.p().handOver.userName = userName;
-    t.p().handOver.passwordDigest = digest == "stored" ? stored : digest;
-    t.p().handOver.testList = QStringList{"unit.lxu"};
     FakeHost host;
+    host.handOver.userName = userName;
+    host.handOver.passwordDigest = digest == "stored" ? stored : digest;
+    host.handOver.testList = QStringList{"unit.lxu"};
     bool leftOpen = false;
     if (!accepted) {
         t.ui().expectMessage(MsgAnswer::Ok, LangText(37));
@@ -200,15 +206,16 @@ void TestLogin::handOver()
     QCOMPARE(t.p().CurrentUser, accepted ? 1 : 0);
     QCOMPARE(t.p().userCount(), 1);
     QCOMPARE(t.p().user(1).Password, stored);
-    QVERIFY(t.p().handOver.userName.isEmpty());
-    QVERIFY(t.p().handOver.passwordDigest.isEmpty());
-    QCOMPARE(t.p().handOver.testList, QStringList{"unit.lxu"});
+    QVERIFY(host.handOver.userName.isEmpty());
+    QVERIFY(host.handOver.passwordDigest.isEmpty());
+    QCOMPARE(host.handOver.testList, QStringList{"unit.lxu"});
 }
 
 void TestLogin::exitAsksAndClosesMain()
 {
     TestProgram t;
     FRMMain main;
+    MainWindow_BuildPages(main);
     main.show();
     FakeHost host;
     t.ui().expectMessage(MsgAnswer::No, LangText(35));
@@ -221,7 +228,7 @@ void TestLogin::exitAsksAndClosesMain()
         QTest::keyClick(dlg, Qt::Key_Escape);
         return dlg->result();
     });
-    Login_Show(&host, &main);
+    Login_Show(&main, &main);
     QVERIFY(t.ui().allAnswersUsed());
     QCOMPARE(t.ui().shownOfKind("message").first().icon, MsgIcon::Question);
     QVERIFY(!main.isVisible());
@@ -232,11 +239,11 @@ void TestLogin::logo()
 {
     TestProgram t;
     FakeHost host;
-    t.p().LangPackPath = t.p().ProgramDir.toUpper() + "/GERMAN.LNG";
+    t.p().LangPackPath = t.p().ProgramDir().toUpper() + "/GERMAN.LNG";
     FRMLogin german(&host);
     german.Form_Load();
     QVERIFY(german.ImgLogo->pixmap().cacheKey() != german.IMGListLogin.first().cacheKey());
-    t.p().LangPackPath = t.p().ProgramDir + "/english.lng";
+    t.p().LangPackPath = t.p().ProgramDir() + "/english.lng";
     FRMLogin other(&host);
     other.Form_Load();
     QCOMPARE(other.ImgLogo->pixmap().cacheKey(), other.IMGListLogin.first().cacheKey());

@@ -1,12 +1,16 @@
 #pragma once
 
+#include "frame/program.h"
+#include "mainwin/main_page.h"
 #include "users/login_host.h"
 
 #include <QWidget>
 #include <array>
-#include <functional>
 
 class BackgroundPicture;
+class InfoPage;
+class SettingsPage;
+struct HandOver;
 class ModeButton;
 class PageFrame;
 class QFrame;
@@ -19,9 +23,9 @@ struct UserRecord;
 
 // The main window: black, borderless and maximised, with the column of seven mode buttons,
 // the five mode pages, the status line, the user label and the clock. It owns the current
-// mode and the rules for leaving one; the pages' contents are built by their own modules,
-// which reach the window through the hooks below.
-class FRMMain : public QWidget, public LoginHost {
+// mode and the rules for leaving one; each page is a MainPage of its own module, set into
+// the window once it is built (the Settings and Info pages are the window's own).
+class FRMMain : public QWidget, public LoginHost, public StatusLine {
     Q_OBJECT
 public:
     // Modes; the numbers are the indexes of the mode buttons.
@@ -44,11 +48,16 @@ public:
     void UnloadProcess_Begin();
     // Empties the hand-over fields.
     void Params_Clear();
+    // The page of a mode page index; the window owns none of them.
+    void setPage(Page page, MainPage* content) { pages_[page] = content; }
+    MainPage* page(Page page) const { return pages_[page]; }
+    // The hand-over the login takes a user from (the study records keep it).
+    void setHandOver(HandOver* handOver) { handOver_ = handOver; }
     // "> " and the text, or an empty line; shown at once.
     void Status_OutPut(const QString& text);
+    void showStatus(const QString& text) override { Status_OutPut(text); }
     // Lays the window out and loads its texts.
     void GUI_Initialize();
-    void Info_GUIInitialize();
     // Minimises the window, hiding the special-character and search windows.
     void Window_Minimize();
     // The press and then the release step of mode button `mode` (1 to 7).
@@ -69,6 +78,8 @@ public:
     void Login_StartSession() override;
     void NewUser_Check() override;
     bool Login_HostMinimized() const override;
+    HandOver* Login_HandOver() override { return handOver_; }
+    void Login_HostClose() override { close(); }
 
     // Form-level state
     int CurrentMode = ModeNone;
@@ -80,33 +91,6 @@ public:
     bool FRMSearchIsLoaded = false;
     bool RejectStartDialogue = false;
 
-    // What the pages' modules do at the window's fixed moments. Each may stay empty.
-    struct Hooks {
-        // Editor page
-        std::function<bool()> editorUnitOpen;        // a unit is open in the editor
-        std::function<void()> editorClose;           // Editor_Close without a question
-        std::function<void()> editorShowUnitName;    // status line shows the unit's name
-        std::function<bool()> editorNextColumn;      // Tab; false in the last column
-        std::function<void()> editorSwitchList;      // Shift+Tab between the two lists
-        std::function<void()> editorToggleInputMode; // F2: list mode / entry mode
-        std::function<void()> editorFocusActiveList; // after the window was restored
-        std::function<void()> editorTexts;           // the page's captions (GUI_Initialize)
-        // Learn and test pages
-        std::function<void()> settingsShowSelectedUnit;                   // redraw unit choice
-        std::function<void(const QString&)> optionSheetsLoadList;         // refill the selector
-        std::function<void(int mode, bool visible)> studyHelpFrameShow;   // modes 2 and 3
-        std::function<void(bool testTasks, bool learnTasks)> tasksButtonsShow;
-        std::function<void()> studyTexts;
-        // Settings page
-        std::function<void()> settingsLoadToGUI;
-        std::function<void()> settingsSaveFromGUI;
-        std::function<void()> settingsTexts;
-        // Start-up windows (modal)
-        std::function<void()> hintsShow;       // tips window, F3
-        std::function<void()> startDialogShow; // start dialog, F1
-        // Login: the user's tendency log
-        std::function<void()> tendencyLogLoad;
-    } hooks;
 
     // Controls
     BackgroundPicture* picBackground = nullptr;
@@ -119,21 +103,14 @@ public:
     QToolButton* imgWinControl = nullptr;
     QFrame* picButtonBar = nullptr; // key-help bar under the background (editor)
     QTimer* TimerTime = nullptr;
-    // Settings page: the account and language groups
-    QGroupBox* fraUserAccount = nullptr;
-    std::array<QLabel*, 2> lblAccount{};
-    std::array<QPushButton*, 2> cmdUserData{};
-    QPushButton* cmdSetLanguage = nullptr;
-    // Info page
-    QLabel* imgInfoLogo = nullptr;
-    QLabel* lblInfoTitle = nullptr;
-    QLabel* lblVersion = nullptr;
-    QLabel* lblInfoText = nullptr;
-    QLabel* imgInfoGlobe = nullptr;
-    QLabel* lblLink = nullptr;
+    SettingsPage* settingsPage = nullptr;
+    InfoPage* infoPage = nullptr;
 
 signals:
     void loginRequested();
+    // The tips window (F3, and at login) and the start dialog (F1, and at login) are due.
+    void hintsRequested();
+    void startDialogRequested();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -143,15 +120,22 @@ protected:
 
 private:
     void Pages_Build();
-    void InfoPage_Build();
-    void SettingsAccount_Build();
-    void cmdUserData_Click(int index);
     void Texts_Load();
     void Form_Resize();
     void Buttons_ShowMode(int mode);
     void ToolWindows_Hide(bool& keysHidden, bool& searchHidden);
     void ToolWindows_Show(bool keys, bool search);
-    bool EditorUnitIsOpen() const;
     UserRecord* LoggedInUser() const;
+    // The page of a mode, or none for modes 6 and 7.
+    MainPage* modePage(int mode) const;
+    // Calls f on every page that is set.
+    template <typename F> void forEachPage(F f) const
+    {
+        for (MainPage* page : pages_)
+            if (page)
+                f(*page);
+    }
     bool loggedIn_ = false;
+    std::array<MainPage*, PageCount> pages_{};
+    HandOver* handOver_ = nullptr;
 };

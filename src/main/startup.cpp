@@ -1,53 +1,39 @@
-#include "frame/startup.h"
+#include "main/startup.h"
+#include "study/study_state.h"
 
 #include "frame/error_report.h"
 #include "frame/file_utils.h"
+#include "frame/interaction.h"
 #include "frame/program.h"
-#include "library/frm_file_handler.h"
-#include "study/study_window.h"
-#include "study/frm_result.h"
-#include "study/tendency_log.h"
+#include "frame/settings_store.h"
+#include "main/main_state.h"
+#include "users/accounts.h"
 
-#include <QApplication>
 #include <QDir>
-
-void Program_ConnectMainModules(Program& p)
-{
-    p.tendsDeleteUnit = [](const QString& unitKey) { Tends_DeleteUnit(unitKey); };
-    p.libraryOpen = [](LibraryPurpose purpose, QWidget* parent) {
-        LoadFileHandlerProcess_Begin(purpose, parent);
-    };
-    p.studyWindowShow = [](bool test, QWidget* parent) { StudyWindow_Show(test, parent); };
-    p.testResultShow = Result_ShowTest;
-    p.showTrendOverview = [](const QString& unitKey) {
-        Result_ShowOverview(unitKey, QApplication::activeModalWidget());
-    };
-}
 
 void Startup_ReadValues(Program& p)
 {
-    p.buildProgramValues();
     SettingsStore& s = p.settings();
     p.LastUser = s.GetSettingInt(QStringLiteral("Settings"), QStringLiteral("LastUser"), 0);
     p.ExcelPath = s.GetSetting(QStringLiteral("System"), QStringLiteral("appExcel.Path"), QString());
     p.DefaultFont = QFont(QStringLiteral("Arial"), 10);
     p.DefaultFont.setBold(false);
     p.DefaultFont.setItalic(false);
-    p.TestUnitList.clear();
+    studyState().TestUnitList.clear();
     Settings_LoadUserTable(p);
 }
 
 void Settings_CheckUserDirs(Program& p)
 {
     const QString procedure = QStringLiteral("Module1_Settings_CheckUserDirs");
-    if (!Dir_Exists(p.UsersDir)) {
-        if (!System_CreateDir(p.ProgramDir, QStringLiteral("Users"))) {
+    if (!Dir_Exists(p.UsersDir())) {
+        if (!System_CreateDir(p.ProgramDir(), QStringLiteral("Users"))) {
             ErrorReport(QStringLiteral("Cannot create user directory."), procedure, {}, true);
             p.ui().endProgram(1);
         }
     }
-    if (!Dir_Exists(p.ErrorFilesDir)) {
-        if (!System_CreateDir(p.ProgramDir, QStringLiteral("error-files")))
+    if (!Dir_Exists(p.ErrorFilesDir())) {
+        if (!System_CreateDir(p.ProgramDir(), QStringLiteral("error-files")))
             ErrorReport(QStringLiteral("Cannot create error-files sub-directory."), procedure, {},
                         false);
     }
@@ -58,7 +44,7 @@ StoredFormat StoredFormat_Compare(Program& p)
     const QString stored = p.settings().GetSetting(QStringLiteral("VersionInfo"),
                                                    QStringLiteral("FileData"), QStringLiteral("0.00"));
     const double have = stored.trimmed().toDouble();
-    const double current = p.UnitFormatVersion.toDouble();
+    const double current = p.UnitFormatVersion().toDouble();
     if (have < current)
         return p.userCount() > 0 ? StoredFormat::LowerWithUsers : StoredFormat::LowerNoUsers;
     if (have > current)
@@ -89,7 +75,7 @@ void StoredFormat_Check(Program& p, const std::function<void(bool)>& pauseTimer,
                            "format of your files. Please try to update your software!"),
             QString(),
             QStringLiteral("File version: ") + stored,
-            QStringLiteral("Supported file version by this software version: ") + p.UnitFormatVersion,
+            QStringLiteral("Supported file version by this software version: ") + p.UnitFormatVersion(),
             QString(),
             QStringLiteral("Please consult the software author for further assistance"),
         };

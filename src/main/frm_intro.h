@@ -2,7 +2,6 @@
 
 #include <QDialog>
 #include <QPixmap>
-#include <functional>
 
 class FRMMain;
 class Program;
@@ -33,8 +32,8 @@ public:
     QTimer* TimerIntro = nullptr;
     FRMMain* mainWindow() const { return main_; }
 
-    // Opens the conversion of old units (set by the units code; the default opens it).
-    std::function<void()> openConversion;
+    // Opens the conversion of old units.
+    void openConversion();
 
 private:
     FRMMain* main_ = nullptr;

@@ -6,9 +6,6 @@
 
 class Program;
 
-// Connects the main program's own modules to the hooks of the shared code.
-void Program_ConnectMainModules(Program& p);
-
 // The values read at start-up: last user, spreadsheet path, default font, user table.
 void Startup_ReadValues(Program& p);
 // Creates UsersDir and ErrorFilesDir when missing; a missing UsersDir that cannot be

@@ -1,5 +1,6 @@
 #include "support/test_support.h"
-#include "units/editor_list_model.h"
+#include "editor/editor_list_model.h"
+#include "editor/editor_list_model.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -13,7 +14,7 @@ private slots:
 
 void TestEditorList::clearedListHasTwoRows() {
     TestProgram t;
-    EditorListModel& list = *t.p().editorList;
+    EditorListModel& list = editorList();
     list.appendRow();
     list.clear();
     QCOMPARE(list.rowCount(), 2);
@@ -30,7 +31,7 @@ void TestEditorList::fillAndReadBack() {
     EntryList entries;
     entries.items.resize(3);
     entries.items[2] = {"f", "n", "p", "c", {}};
-    EditorListModel& list = *t.p().editorList;
+    EditorListModel& list = editorList();
     list.fillFromEntries(entries);
     QCOMPARE(list.rowCount(), 3);
     QCOMPARE(list.text(2, EditorListModel::Comments), QString("c"));

@@ -1,9 +1,21 @@
-#include "editor/frm_main.h"
-#include "editor/main_window_parts.h"
+#include "mainwin/frm_main.h"
+#include "main/main_state.h"
+#include "mainwin/frm_info_page.h"
+#include "mainwin/frm_settings_page.h"
+#include "study/frm_study_pages.h"
+#include <QPushButton>
+#include <list>
+#include "mainwin/main_window_parts.h"
 #include "frame/addresses.h"
 #include "frame/twips.h"
 #include "support/test_support.h"
 #include "users/accounts.h"
+#include "frame/interaction.h"
+#include "frame/clock.h"
+#include "frame/settings_store.h"
+#include "study/study_state.h"
+#include "editor/editor_unit.h"
+#include "library/frm_file_handler.h"
 
 #include <QAccessible>
 #include <QLabel>
@@ -20,24 +32,130 @@ using Picture = ModeButton::Picture;
 
 namespace {
 // Every hook writes its name (and arguments) into the log.
+// A page that logs what the window asks of it, doing what the real page does to the
+// records the window's tests look at.
+class LoggingPage : public MainPage {
+public:
+    LoggingPage(int mode, QStringList& log, bool unitOpen) : mode_(mode), log_(log), open_(unitOpen) {}
+    void Page_Texts() override {}
+    void Page_Enter(bool help) override
+    {
+        if (mode_ == FRMMain::ModeTest)
+            studyState().studySettings.UnitIndex = 0;
+        if (mode_ == FRMMain::ModeLearn || mode_ == FRMMain::ModeTest)
+            log_ << "optionSheets:" + LangText(140) << QString("help:%1:%2").arg(mode_).arg(help);
+        if (mode_ == FRMMain::ModeSettings)
+            log_ << "settingsLoad";
+    }
+    bool Page_Leave() override
+    {
+        switch (mode_) {
+        case FRMMain::ModeEditor:
+            if (!open_)
+                return true;
+            if (editorUnit().EditorUnitChanged &&
+                prog().ui().message(LangText(224), MsgIcon::Warning, MsgButtons::YesNo) !=
+                    MsgAnswer::Yes) {
+                log_ << "editorShowUnitName";
+                return false;
+            }
+            log_ << "editorClose";
+            return true;
+        case FRMMain::ModeSettings:
+            log_ << "settingsSave";
+            return true;
+        case FRMMain::ModeTest:
+            studyState().TestUnitList.clear();
+            return true;
+        case FRMMain::ModeLearn:
+            studyState().LearnUnit = StudyUnitEntry();
+            return true;
+        default:
+            return true;
+        }
+    }
+    void Page_ModeSwitched() override
+    {
+        if (mode_ == FRMMain::ModeEditor)
+            editorUnit().EditorUnitPath.clear();
+        if (mode_ == FRMMain::ModeTest) {
+            studyState().studySettings.UnitPath.clear();
+            log_ << "showSelectedUnit";
+        }
+    }
+    bool Page_KeyDown(int key, Qt::KeyboardModifiers mods) override
+    {
+        if (mode_ != FRMMain::ModeEditor)
+            return false;
+        if (key == Qt::Key_Backtab || (key == Qt::Key_Tab && (mods & Qt::ShiftModifier))) {
+            if (open_)
+                log_ << "editorSwitchList";
+            return open_;
+        }
+        if (key == Qt::Key_Tab) {
+            log_ << "editorNextColumn";
+            prog().ui().beep();
+            return true;
+        }
+        if (key == Qt::Key_F2 && open_) {
+            log_ << "editorToggleInputMode";
+            return true;
+        }
+        return false;
+    }
+    void Page_Restored() override
+    {
+        if (mode_ == FRMMain::ModeEditor && open_)
+            log_ << "editorFocusActiveList";
+    }
+    void Page_UserLoggedIn() override
+    {
+        if (mode_ != FRMMain::ModeTest)
+            return;
+        log_ << "tendencyLog";
+        Study_Library()->resetForLogin();
+    }
+    // The editor's tool windows are the open windows of those names.
+    void Page_HideToolWindows(bool& keys, bool& search) override
+    {
+        keys = mode_ == FRMMain::ModeEditor && hideShown(QStringLiteral("FRMKeys"));
+        search = mode_ == FRMMain::ModeEditor && hideShown(QStringLiteral("frmSearch"));
+    }
+    void Page_ShowToolWindows(bool keys, bool search) override
+    {
+        if (mode_ != FRMMain::ModeEditor)
+            return;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if ((keys && w->objectName() == "FRMKeys") || (search && w->objectName() == "frmSearch"))
+                w->show();
+    }
+    static bool hideShown(const QString& name)
+    {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->objectName() == name && w->isVisible()) {
+                w->hide();
+                return true;
+            }
+        return false;
+    }
+
+private:
+    int mode_;
+    QStringList& log_;
+    bool open_;
+};
+
+// The four pages of other modules as logging pages; the tips and the start dialog log too.
 void wireHooks(FRMMain& m, QStringList& log, bool unitOpen = false)
 {
-    auto& h = m.hooks;
-    h.editorUnitOpen = [unitOpen] { return unitOpen; };
-    h.editorClose = [&log] { log << "editorClose"; };
-    h.editorShowUnitName = [&log] { log << "editorShowUnitName"; };
-    h.editorNextColumn = [&log] { log << "editorNextColumn"; return false; };
-    h.editorSwitchList = [&log] { log << "editorSwitchList"; };
-    h.editorToggleInputMode = [&log] { log << "editorToggleInputMode"; };
-    h.editorFocusActiveList = [&log] { log << "editorFocusActiveList"; };
-    h.settingsShowSelectedUnit = [&log] { log << "showSelectedUnit"; };
-    h.optionSheetsLoadList = [&log](const QString& s) { log << "optionSheets:" + s; };
-    h.studyHelpFrameShow = [&log](int mode, bool v) { log << QString("help:%1:%2").arg(mode).arg(v); };
-    h.settingsLoadToGUI = [&log] { log << "settingsLoad"; };
-    h.settingsSaveFromGUI = [&log] { log << "settingsSave"; };
-    h.hintsShow = [&log] { log << "hints"; };
-    h.startDialogShow = [&log] { log << "startDialog"; };
-    h.tendencyLogLoad = [&log] { log << "tendencyLog"; };
+    static std::list<LoggingPage> pages;
+    for (int mode : {FRMMain::ModeEditor, FRMMain::ModeLearn, FRMMain::ModeTest, FRMMain::ModeSettings}) {
+        pages.emplace_back(mode, log, unitOpen);
+        m.setPage(FRMMain::Page(mode - 1), &pages.back());
+    }
+    m.setHandOver(&studyState().handOver);
+    QObject::connect(&m, &FRMMain::hintsRequested, &m, [&log] { log << "hints"; });
+    QObject::connect(&m, &FRMMain::startDialogRequested, &m, [&log] { log << "startDialog"; });
 }
 
 // Anna logs in; the window is shown offscreen at a fixed size.
@@ -131,9 +249,9 @@ void TestFrmMain::modeSwitch()
     wireHooks(m, log);
     logIn(t, m);
     QSignalSpy login(&m, &FRMMain::loginRequested);
-    t.p().editor.EditorUnitPath = "Anna/old.lxu";
-    t.p().studySettings.UnitPath = "Anna/old.lxu";
-    t.p().studySettings.UnitIndex = 2;
+    editorUnit().EditorUnitPath = "Anna/old.lxu";
+    studyState().studySettings.UnitPath = "Anna/old.lxu";
+    studyState().studySettings.UnitIndex = 2;
     log.clear();
 
     m.imgButton_MouseDown(mode);
@@ -145,9 +263,9 @@ void TestFrmMain::modeSwitch()
     m.imgButton_MouseUp(mode);
     QCOMPARE(log, hooks);
     QCOMPARE(visiblePages(m), pages);
-    QVERIFY(t.p().editor.EditorUnitPath.isEmpty());
-    QVERIFY(t.p().studySettings.UnitPath.isEmpty());
-    QCOMPARE(t.p().studySettings.UnitIndex, mode == 3 ? 0 : 2);
+    QVERIFY(editorUnit().EditorUnitPath.isEmpty());
+    QVERIFY(studyState().studySettings.UnitPath.isEmpty());
+    QCOMPARE(studyState().studySettings.UnitIndex, mode == 3 ? 0 : 2);
     for (int j = 1; j <= FRMMain::ModeCount; ++j) {
         const bool selected = j == mode && mode < 7;
         QCOMPARE(m.imgButton[j]->picture(), selected ? Picture::Selected : Picture::Normal);
@@ -161,7 +279,7 @@ void TestFrmMain::modeSwitch()
     if (mode == 6)
         QCOMPARE(shells.first().text, Address_HomePage());
     if (mode == 5)
-        QCOMPARE(m.lblVersion->text(), QString("Version 1.03"));
+        QCOMPARE(m.infoPage->lblVersion->text(), QString("Version 1.03"));
     // Logging off opens the login, which says so in the status line.
     QCOMPARE(m.lblStatus->text(), mode == 7 ? QString("> Login...") : QString());
 }
@@ -217,14 +335,14 @@ void TestFrmMain::leavingModes()
     wireHooks(m, log);
     logIn(t, m);
     m.Mode_Switch(from);
-    t.p().TestUnitList.append({"/u/Anna/a.lxu", false});
-    t.p().TestUnitList.append({"/u/Anna/b.lx1", true});
-    t.p().LearnUnit = {"/u/Anna/c.lxu", false};
+    studyState().TestUnitList.append({"/u/Anna/a.lxu", false});
+    studyState().TestUnitList.append({"/u/Anna/b.lx1", true});
+    studyState().LearnUnit = {"/u/Anna/c.lxu", false};
     log.clear();
 
     m.Mode_Switch(to);
-    QCOMPARE(t.p().TestUnitList.isEmpty(), testListEmptied);
-    QCOMPARE(t.p().LearnUnit.Path.isEmpty(), learnUnitCleared);
+    QCOMPARE(studyState().TestUnitList.isEmpty(), testListEmptied);
+    QCOMPARE(studyState().LearnUnit.Path.isEmpty(), learnUnitCleared);
     QCOMPARE(log.contains("settingsSave"), settingsSaved);
     QCOMPARE(log.contains("editorClose"), false); // no unit was open
 }
@@ -248,8 +366,8 @@ void TestFrmMain::leavingEditor()
     wireHooks(m, log, true);
     logIn(t, m);
     m.Mode_Switch(1);
-    t.p().editor.EditorUnitPath = "Anna/verbs.lxu";
-    t.p().editor.EditorUnitChanged = changed;
+    editorUnit().EditorUnitPath = "Anna/verbs.lxu";
+    editorUnit().EditorUnitChanged = changed;
     QPointer<QWidget> keys = toolWindow("FRMKeys");
     log.clear();
     if (answer >= 0)
@@ -267,8 +385,8 @@ void TestFrmMain::leavingEditor()
     QCOMPARE(visiblePages(m), QList<int>{kept ? 0 : 2});
     QCOMPARE(log.contains("editorClose"), !kept);
     QCOMPARE(log.contains("editorShowUnitName"), kept);
-    QCOMPARE(t.p().editor.EditorUnitPath, kept ? QString("Anna/verbs.lxu") : QString());
-    QCOMPARE(t.p().editor.EditorUnitChanged, changed);
+    QCOMPARE(editorUnit().EditorUnitPath, kept ? QString("Anna/verbs.lxu") : QString());
+    QCOMPARE(editorUnit().EditorUnitChanged, changed);
     QCOMPARE(m.imgButton[1]->picture(), kept ? Picture::Selected : Picture::Normal);
     QCOMPARE(m.imgButton[1]->isEnabled(), !kept);
     QCOMPARE(m.imgButton[3]->picture(), kept ? Picture::Normal : Picture::Selected);
@@ -287,7 +405,7 @@ void TestFrmMain::logOff()
     wireHooks(m, log);
     logIn(t, m);
     m.Mode_Switch(4);
-    HandOver& h = t.p().handOver;
+    HandOver& h = studyState().handOver;
     h.userName = "Anna";
     h.passwordDigest = "$argon2id$x";
     h.learnList = {"L", "Anna/a.lxu"};
@@ -338,7 +456,7 @@ void TestFrmMain::login()
     anna.HelpTextsActive = helpTexts;
     anna.WindowSizeControl = sizeControl;
     anna.ShowTime = showTime;
-    t.p().LibraryDetailsOpen = true;
+    libraryRecords().LibraryDetailsOpen = true;
     logIn(t, m, anna);
 
     QCOMPARE(m.windowTitle(), QString("Corvane's Lexmera 1.03 - Anna"));
@@ -349,7 +467,7 @@ void TestFrmMain::login()
         QCOMPARE(l->isVisible(), helpTexts == 1);
     QVERIFY(visiblePages(m).isEmpty());
     QCOMPARE(log, QStringList{"tendencyLog"});
-    QVERIFY(!t.p().LibraryDetailsOpen);
+    QVERIFY(!libraryRecords().LibraryDetailsOpen);
     QVERIFY(m.TimerTime->isActive());
     QCOMPARE(m.TimerTime->interval(), 1000);
     QCOMPARE(m.imgWinControl->isVisible(), sizeControl == 1);
@@ -394,11 +512,12 @@ void TestFrmMain::newUserCheck()
     anna.ShowStartDialogue = startDialog;
     logIn(t, m, anna);
     log.clear();
-    m.hooks.hintsShow = [&] {
+    QObject::disconnect(&m, &FRMMain::hintsRequested, nullptr, nullptr);
+    QObject::connect(&m, &FRMMain::hintsRequested, &m, [&] {
         log << "hints";
         if (hintsLinkFollowed)
             m.RejectStartDialogue = true;
-    };
+    });
     if (minimised)
         m.showMinimized();
     m.RejectStartDialogue = true; // left over from the last session
@@ -447,14 +566,14 @@ void TestFrmMain::statusOutput()
     {
         FRMMain m;
         QCOMPARE(m.lblStatus->text(), QString("> Status"));
-        QVERIFY(t.p().statusOutput);
+        QCOMPARE(t.p().statusLine(), static_cast<StatusLine*>(&m));
         Status_OutPut("Importing & checking");
         QCOMPARE(m.lblStatus->text(), QString("> Importing & checking"));
         QCOMPARE(m.lblStatus->textFormat(), Qt::PlainText);
         Status_OutPut(QString());
         QCOMPARE(m.lblStatus->text(), QString());
     }
-    QVERIFY(!t.p().statusOutput);
+    QVERIFY(!t.p().statusLine());
     Status_OutPut("nobody listens"); // no window: nothing happens
 }
 
@@ -513,15 +632,19 @@ void TestFrmMain::resizeKeepsSession()
 void TestFrmMain::tasksButtons()
 {
     TestProgram t;
-    t.p().handOver.testList = {"", "T;Anna\\verbs.lxu"};
+    studyState().handOver.testList = {"", "T;Anna\\verbs.lxu"};
     FRMMain m;
-    QList<QPair<bool, bool>> shown;
-    m.hooks.tasksButtonsShow = [&](bool test, bool learn) { shown << qMakePair(test, learn); };
+    MainWindow_BuildPages(m);
+    const StudyPages* pages = StudyPages::of(&m);
+    const auto shown = [pages] {
+        return qMakePair(!pages->cmdTasks[StudyPages::TestIndex]->isHidden(),
+                         !pages->cmdTasks[StudyPages::LearnIndex]->isHidden());
+    };
     m.GUI_Initialize();
-    QCOMPARE(shown.last(), qMakePair(true, false));
+    QCOMPARE(shown(), qMakePair(true, false));
     m.Params_Clear();
     m.GUI_Initialize();
-    QCOMPARE(shown.last(), qMakePair(false, false));
+    QCOMPARE(shown(), qMakePair(false, false));
 }
 
 void TestFrmMain::windowKeys_data()
@@ -643,11 +766,11 @@ void TestFrmMain::infoPageLink()
     FRMMain m;
     logIn(t, m);
     m.Mode_Switch(5);
-    QCOMPARE(m.lblLink->text(), QString("https://example.org/lexmera"));
-    QCOMPARE(m.lblLink->cursor().shape(), Qt::PointingHandCursor);
-    QCOMPARE(m.lblInfoText->text(), LangText(92));
-    QCOMPARE(m.lblInfoTitle->text(), QString("Corvane's Lexmera 1.03"));
-    QTest::mouseClick(m.lblLink, Qt::LeftButton);
+    QCOMPARE(m.infoPage->lblLink->text(), QString("https://example.org/lexmera"));
+    QCOMPARE(m.infoPage->lblLink->cursor().shape(), Qt::PointingHandCursor);
+    QCOMPARE(m.infoPage->lblInfoText->text(), LangText(92));
+    QCOMPARE(m.infoPage->lblInfoTitle->text(), QString("Corvane's Lexmera 1.03"));
+    QTest::mouseClick(m.infoPage->lblLink, Qt::LeftButton);
     QCOMPARE(t.ui().shownOfKind("shell").size(), 1);
     QCOMPARE(t.ui().shownOfKind("shell").first().text, QString("https://example.org/lexmera"));
     QVERIFY(m.isMinimized());
@@ -678,12 +801,12 @@ void TestFrmMain::accountButtons()
     anna.Password = Password_Digest("secret");
     logIn(t, m, anna);
     m.Mode_Switch(FRMMain::ModeSettings);
-    QCOMPARE(m.cmdUserData[0]->text(), QString("Change &password..."));
-    QCOMPARE(m.fraUserAccount->title(), QString("User Account"));
+    QCOMPARE(m.settingsPage->cmdUserData[0]->text(), QString("Change &password..."));
+    QCOMPARE(m.settingsPage->fraUserAccount->title(), QString("User Account"));
 
     // A wrong password deletes nothing and shows nothing.
     t.ui().expectInput(QString("wrong"), "Do you really want to delete your user account?");
-    m.cmdUserData[1]->click();
+    m.settingsPage->cmdUserData[1]->click();
     QCOMPARE(t.p().userCount(), 1);
     QVERIFY(t.ui().allAnswersUsed());
 
@@ -692,13 +815,13 @@ void TestFrmMain::accountButtons()
     t.ui().expectMessage(MsgAnswer::Ok, "Your user account has been removed!");
     t.ui().onModal("FRMLogin", [](QDialog*) { return 0; });
     QSignalSpy login(&m, &FRMMain::loginRequested);
-    m.cmdUserData[1]->click();
+    m.settingsPage->cmdUserData[1]->click();
     QCOMPARE(t.p().userCount(), 0);
     QCOMPARE(login.size(), 1);
     QCOMPARE(m.lblUser->text(), QString("<Login>"));
 
     t.ui().onModal("frmLangSelection", [](QDialog*) { return 0; });
-    m.cmdSetLanguage->click();
+    m.settingsPage->cmdSetLanguage->click();
     QCOMPARE(t.ui().shownOfKind("modal").last().text, QString("frmLangSelection"));
 }
 

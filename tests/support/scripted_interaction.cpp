@@ -1,4 +1,4 @@
-#include "frame/interaction.h"
+#include "support/scripted_interaction.h"
 
 #include <QDialog>
 
@@ -44,6 +44,18 @@ QList<ScriptedInteraction::Shown> ScriptedInteraction::shownOfKind(const QString
 bool ScriptedInteraction::allAnswersUsed() const
 {
     return messages_.isEmpty() && inputs_.isEmpty() && errors_.isEmpty();
+}
+
+QStringList ScriptedInteraction::unusedAnswers() const
+{
+    QStringList out;
+    for (const Expected& e : messages_)
+        out << QStringLiteral("message containing \"%1\"").arg(e.contains);
+    for (const Expected& e : inputs_)
+        out << QStringLiteral("input box containing \"%1\"").arg(e.contains);
+    for (const Expected& e : errors_)
+        out << QStringLiteral("error dialog containing \"%1\"").arg(e.contains);
+    return out;
 }
 
 void ScriptedInteraction::unexpected(const QString& what)

@@ -10,7 +10,15 @@
 #include <array>
 #include <memory>
 
+class QColor;
+class QLabel;
 class QSvgRenderer;
+
+// Arial at a point size, as the main window's texts are set.
+QFont MainWindow_Arial(qreal points, bool bold = false);
+// A plain-text label of the main window in a font and colour.
+QLabel* MainWindow_Label(QWidget* parent, const QFont& font, const QColor& colour,
+                         Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter);
 
 // A picture button of the mode column. It reports the mouse press and release itself,
 // because the press disables the button and a disabled widget gets no release.

@@ -1,4 +1,4 @@
-#include "editor/clock_text.h"
+#include "mainwin/clock_text.h"
 
 #include <QLocale>
 #include <QRegularExpression>

@@ -1,7 +1,8 @@
-#include "editor/main_window_parts.h"
+#include "mainwin/main_window_parts.h"
 
 #include "frame/twips.h"
 
+#include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QSvgRenderer>
@@ -121,4 +122,25 @@ void BackgroundPicture::paintEvent(QPaintEvent*)
     picture_->render(&p, QRectF(rect()));
     p.setPen(QPen(Qt::white, 1));
     p.drawLine(tw(1080), tw(360), tw(1080), tw(8760));
+}
+
+QFont MainWindow_Arial(qreal points, bool bold)
+{
+    QFont f(QStringLiteral("Arial"));
+    f.setPointSizeF(points);
+    f.setBold(bold);
+    return f;
+}
+
+QLabel* MainWindow_Label(QWidget* parent, const QFont& font, const QColor& colour,
+                         Qt::Alignment align)
+{
+    auto* l = new QLabel(parent);
+    l->setFont(font);
+    l->setTextFormat(Qt::PlainText);
+    l->setAlignment(align);
+    QPalette pal = l->palette();
+    pal.setColor(QPalette::WindowText, colour);
+    l->setPalette(pal);
+    return l;
 }

@@ -1,4 +1,4 @@
-#include "units/frm_convert.h"
+#include "main/frm_convert.h"
 
 #include "frame/forms.h"
 #include "frame/program.h"

@@ -1,15 +1,18 @@
-#include "frame/frm_intro.h"
+#include "main/frm_intro.h"
 
-#include "editor/frm_main.h"
 #include "frame/file_utils.h"
 #include "frame/forms.h"
-#include "frame/program.h"
 #include "frame/instance_lock.h"
-#include "frame/startup.h"
+#include "frame/interaction.h"
+#include "frame/program.h"
+#include "frame/settings_store.h"
 #include "frame/twips.h"
 #include "lang/frm_lang_selection.h"
 #include "lang/pack_loader.h"
-#include "units/frm_convert.h"
+#include "main/frm_convert.h"
+#include "main/main_state.h"
+#include "main/startup.h"
+#include "mainwin/frm_main.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -35,7 +38,8 @@ bool Main_PrepareLanguage(Program& p)
 
 bool Main(Program& p)
 {
-    Program_ConnectMainModules(p);
+    if (!p.records())
+        MainState_Install(p);
     if (!Main_PrepareLanguage(p))
         return false;
     auto* intro = new FRMIntro;
@@ -71,11 +75,12 @@ FRMIntro::FRMIntro(QWidget* parent) : QDialog(parent)
     TimerIntro = new QTimer(this);
     connect(TimerIntro, &QTimer::timeout, this, &FRMIntro::TimerIntro_Timer);
     TimerIntro->start(2000);
+}
 
-    openConversion = [] {
-        FRMConvert dlg;
-        prog().ui().showModal(&dlg);
-    };
+void FRMIntro::openConversion()
+{
+    FRMConvert dlg;
+    prog().ui().showModal(&dlg);
 }
 
 FRMIntro::~FRMIntro() = default;
@@ -84,24 +89,19 @@ bool FRMIntro::Form_Load()
 {
     Program& p = prog();
     if (!p.instanceLock)
-        p.instanceLock = std::make_unique<InstanceLock>(QStringLiteral("lexmera"), p.ProgramDir);
+        p.instanceLock = std::make_unique<InstanceLock>(QStringLiteral("lexmera"), p.ProgramDir());
     if (!p.instanceLock->tryLock()) {
         TimerIntro->stop();
         p.ui().message(LangText(14), MsgIcon::Warning, MsgButtons::Ok);
         return false;
     }
-    p.UnitFormatVersion = QStringLiteral("1.00");
-    p.TendencyFormatVersion = QStringLiteral("1.00");
-    p.buildProgramValues();
     Form_Centre(this);
-    LBLVersion->setText(LangText(2) + QLatin1Char(' ') + p.ProgramVersion);
+    LBLVersion->setText(LangText(2) + QLatin1Char(' ') + p.ProgramVersion());
     LBLVersion->setAccessibleName(LBLVersion->text());
     if (!LangPack_IsGermanChosen(p))
         IMGIntro->setPixmap(IMGListIntro.first());
     TimerIntro->setInterval(2000);
     p.collectInstalledFonts();
-    if (p.readHandOver)
-        p.readHandOver();
     Startup_ReadValues(p);
     Settings_CheckUserDirs(p);
     // The conversion prompt and a fatal newer-format report stand over the intro.
@@ -124,6 +124,7 @@ void FRMIntro::TimerIntro_Timer()
     if (tick_ == 1) {
         TimerIntro->setInterval(3100);
         main_ = new FRMMain;
+        MainWindow_BuildPages(*main_);
         main_->setAttribute(Qt::WA_DeleteOnClose);
         main_->Form_Load();
         main_->setEnabled(false);

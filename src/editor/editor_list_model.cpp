@@ -1,4 +1,4 @@
-#include "units/editor_list_model.h"
+#include "editor/editor_list_model.h"
 
 #include "frame/program.h"
 

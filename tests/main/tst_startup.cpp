@@ -1,12 +1,13 @@
-#include "editor/frm_main.h"
+#include "mainwin/frm_main.h"
 #include "frame/file_utils.h"
-#include "frame/frm_intro.h"
+#include "main/frm_intro.h"
 #include "frame/settings_store.h"
 #include "frame/instance_lock.h"
-#include "frame/startup.h"
+#include "main/startup.h"
 #include "lang/frm_lang_selection.h"
 #include "lang/pack_loader.h"
 #include "support/test_support.h"
+#include "frame/interaction.h"
 
 #include <QDir>
 #include <QFile>
@@ -53,9 +54,9 @@ void TestStartup::firstStart()
     TestProgram t(false);
     t.ui().onModal("frmLangSelection", clickStart);
     QVERIFY(Main_PrepareLanguage(t.p()));
-    QVERIFY(QFile::exists(t.p().ProgramDir + "/english.lng"));
-    QVERIFY(QFile::exists(t.p().ProgramDir + "/german.lng"));
-    QCOMPARE(t.p().LangPackPath, t.p().ProgramDir + "/english.lng");
+    QVERIFY(QFile::exists(t.p().ProgramDir() + "/english.lng"));
+    QVERIFY(QFile::exists(t.p().ProgramDir() + "/german.lng"));
+    QCOMPARE(t.p().LangPackPath, t.p().ProgramDir() + "/english.lng");
     QCOMPARE(t.p().TimeFormatID, 1);
     QCOMPARE(LangText(0), QString("&OK"));
     QCOMPARE(t.p().lang().size(), 1101);
@@ -63,8 +64,8 @@ void TestStartup::firstStart()
     FRMIntro intro;
     QVERIFY(intro.Form_Load());
     QCOMPARE(intro.LBLVersion->text(), QString("Version 1.03"));
-    QVERIFY(QDir(t.p().UsersDir).exists());
-    QVERIFY(QDir(t.p().ErrorFilesDir).exists());
+    QVERIFY(QDir(t.p().UsersDir()).exists());
+    QVERIFY(QDir(t.p().ErrorFilesDir()).exists());
     QCOMPARE(t.p().userCount(), 0);
     QVERIFY(t.ui().shownOfKind("message").isEmpty()); // no conversion prompt
 }
@@ -72,7 +73,7 @@ void TestStartup::firstStart()
 void TestStartup::deletedPackShowsSelectionAgain()
 {
     TestProgram t(false);
-    t.p().settings().SaveSetting("Settings", "LangPack", t.p().ProgramDir + "/gone.lng");
+    t.p().settings().SaveSetting("Settings", "LangPack", t.p().ProgramDir() + "/gone.lng");
     t.ui().onModal("frmLangSelection", clickStart);
     QVERIFY(Main_PrepareLanguage(t.p()));
     QCOMPARE(t.ui().shownOfKind("modal").size(), 1);
@@ -122,7 +123,7 @@ void TestStartup::newerFormatIsFatalAndWritesNothing()
         f.open(QIODevice::ReadOnly);
         return f.readAll();
     }();
-    Program p(t.p().ProgramDir, t.settingsFile(), std::make_unique<ScriptedInteraction>());
+    Program p(t.p().ProgramDir(), t.settingsFile(), std::make_unique<ScriptedInteraction>());
     LoadBuiltInPack("LP_ENGLISH", p.lang());
     auto& ui = static_cast<ScriptedInteraction&>(p.ui());
     ui.expectError(ErrorAnswer::Quit, "File version: 1.01");
@@ -138,7 +139,7 @@ void TestStartup::newerFormatIsFatalAndWritesNothing()
 void TestStartup::secondInstance()
 {
     TestProgram t;
-    InstanceLock first("lexmera", t.p().ProgramDir);
+    InstanceLock first("lexmera", t.p().ProgramDir());
     QVERIFY(first.tryLock());
     t.ui().expectMessage(MsgAnswer::Ok, LangText(14));
     FRMIntro intro;
@@ -152,13 +153,12 @@ void TestStartup::userDirs()
 {
     TestProgram t;
     Settings_CheckUserDirs(t.p());
-    QVERIFY(QDir(t.p().UsersDir).exists());
-    QVERIFY(QDir(t.p().ErrorFilesDir).exists());
+    QVERIFY(QDir(t.p().UsersDir()).exists());
+    QVERIFY(QDir(t.p().ErrorFilesDir()).exists());
 
     // A program folder that is gone: Users cannot be created, which is fatal.
     TestProgram u;
-    u.p().ProgramDir = u.dir() + "/missing";
-    u.p().buildProgramValues();
+    u.p().setProgramDir(u.dir() + "/missing");
     u.ui().expectError(ErrorAnswer::Continue, "Cannot find application main directory.");
     u.ui().expectError(ErrorAnswer::Quit, "Cannot create user directory.");
     QVERIFY_THROWS_EXCEPTION(ProgramEnded, Settings_CheckUserDirs(u.p()));
@@ -168,11 +168,11 @@ void TestStartup::userDirs()
 void TestStartup::introPicture()
 {
     TestProgram t;
-    t.p().LangPackPath = t.p().ProgramDir + "/german.lng";
+    t.p().LangPackPath = t.p().ProgramDir() + "/german.lng";
     QVERIFY(LangPack_IsGermanChosen(t.p()));
-    t.p().LangPackPath = t.p().ProgramDir.toUpper() + "/GERMAN.LNG";
+    t.p().LangPackPath = t.p().ProgramDir().toUpper() + "/GERMAN.LNG";
     QVERIFY(LangPack_IsGermanChosen(t.p()));
-    t.p().LangPackPath = t.p().ProgramDir + "/english.lng";
+    t.p().LangPackPath = t.p().ProgramDir() + "/english.lng";
     QVERIFY(!LangPack_IsGermanChosen(t.p()));
 
     FRMIntro english;
@@ -182,7 +182,7 @@ void TestStartup::introPicture()
     english.TimerIntro->stop();
 
     TestProgram g;
-    g.p().LangPackPath = g.p().ProgramDir + "/german.lng";
+    g.p().LangPackPath = g.p().ProgramDir() + "/german.lng";
     FRMIntro german;
     QVERIFY(german.Form_Load());
     QVERIFY(german.IMGIntro->pixmap().cacheKey() != german.IMGListIntro.first().cacheKey());
