@@ -287,7 +287,6 @@ void frmFileHandler::createControls()
 
 void frmFileHandler::Form_Load()
 {
-    Program& p = prog();
     setEnabled(false);
     setWindowTitle(LangText(540));
     setDetailsOpen(libraryRecords().LibraryDetailsOpen);

@@ -539,7 +539,6 @@ OptionSheet StudyPages::Page_Read(SheetKind kind) const
 
 void StudyPages::Enabling_Refresh(SheetKind kind)
 {
-    const Program& p = prog();
     if (kind == SheetKind::Test) {
         const bool units = !studyState().TestUnitList.isEmpty();
         const StudyPageEnabling e = StudyPage_Enabling(values(kind), units, testLineSelected_);
@@ -582,7 +581,6 @@ void StudyPages::Page_SetValues(const OptionSheet& v)
 
 void StudyPages::Settings_ShowSelectedUnit()
 {
-    const Program& p = prog();
     {
         const QSignalBlocker blocker(lstTestUnits);
         lstTestUnits->clear();
@@ -718,7 +716,6 @@ void StudyPages::Study_ProcessBegin()
     SheetKind kind;
     if (!currentKind(kind))
         return;
-    Program& p = prog();
     const bool test = kind == SheetKind::Test;
     if (test ? studyState().TestUnitList.isEmpty() : studyState().LearnUnit.Path.isEmpty())
         return;

@@ -199,7 +199,6 @@ bool Files_SaveUnknownVocs(const QString& unitPath, const UnknownList& unknown,
 
 ResultCloseStep Result_CloseTest(const StudyRun& run)
 {
-    Program& p = prog();
     StudySettings& s = studyState().studySettings;
     if (isUnit(s.UnitPath))
         Files_SaveUnknownVocs(s.UnitPath, run.Unknown, s.UnitProps);

@@ -50,7 +50,7 @@ QStringList rows(const frmFileHandler& d)
 }
 
 // The editor holds one entry with these dates, as after opening the unit.
-void fillEditor(LibraryFixture& f)
+void fillEditor(LibraryFixture&)
 {
     EntryList& e = studyState().entries;
     e.reset();

@@ -74,7 +74,7 @@ MainVoc entry(const QString& foreign, const QString& native, const QString& comm
     return m;
 }
 
-void useUnit(TestProgram& t, const QList<MainVoc>& items)
+void useUnit(TestProgram&, const QList<MainVoc>& items)
 {
     studyState().entries.items = items;
     studyState().studySettings.WordOrder = 1;
