@@ -15,7 +15,7 @@ int main(int argc, char* argv[])
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QTemporaryDir dir;
-    Program p(dir.path(), dir.filePath("settings.ini"), std::make_unique<ScriptedInteraction>());
+    Program p(dir.path(), dir.filePath(QStringLiteral("settings.ini")), std::make_unique<ScriptedInteraction>());
     p.UserTable = {UserRecord::newUser(QStringLiteral("Anna"))};
     p.CurrentUser = 1;
     const QString folder = p.UsersDir + QStringLiteral("/Anna/Units");

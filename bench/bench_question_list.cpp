@@ -17,7 +17,7 @@ int main(int argc, char* argv[])
 {
     QCoreApplication app(argc, argv);
     QTemporaryDir dir;
-    Program program(dir.path(), dir.filePath("settings.ini"),
+    Program program(dir.path(), dir.filePath(QStringLiteral("settings.ini")),
                     std::make_unique<ScriptedInteraction>());
     program.libraryPurpose = LibraryPurpose::Learn;
     program.random().seed(1);
@@ -36,7 +36,7 @@ int main(int argc, char* argv[])
     program.editorList->fillFromEntries(entries);
     program.editor.props = {QStringLiteral("Benchmark"), {}, QStringLiteral("01.01.2026"),
                             QStringLiteral("00.00.0000")};
-    const QString unit = dir.filePath("bench.lxu");
+    const QString unit = dir.filePath(QStringLiteral("bench.lxu"));
     if (!Files_SaveUnit(unit, false, 1))
         return 1;
 

@@ -17,7 +17,7 @@
 int main(int argc, char* argv[]) {
     QCoreApplication app(argc, argv);
     QTemporaryDir dir;
-    Program program(dir.path(), dir.filePath("settings.ini"),
+    Program program(dir.path(), dir.filePath(QStringLiteral("settings.ini")),
                     std::make_unique<ScriptedInteraction>());
     program.libraryPurpose = LibraryPurpose::Learn;
 
@@ -38,8 +38,8 @@ int main(int argc, char* argv[]) {
     program.editorList->fillFromEntries(entries);
     program.editor.props = {QStringLiteral("Benchmark"), QStringLiteral("Line one\nLine two"),
                             QStringLiteral("01.01.2026"), QStringLiteral("00.00.0000")};
-    const QString unit = dir.filePath("bench.lxu");
-    const QString raw = dir.filePath("raw.lxu");
+    const QString unit = dir.filePath(QStringLiteral("bench.lxu"));
+    const QString raw = dir.filePath(QStringLiteral("raw.lxu"));
     if (!Files_SaveUnit(unit, false, 1))
         return 1;
 
