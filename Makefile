@@ -1,14 +1,24 @@
 BUILD ?= build
+ASAN_BUILD ?= build-asan
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
+# Extra cache settings for one run, e.g. CMAKE_EXTRA=-DLEXMERA_WERROR=ON; without them
+# -Werror is switched off again, so a CI run does not stay in a developer's build/.
+CMAKE_EXTRA ?=
 
-.PHONY: deps configure build run test bench clean
+# The sanitizer build: a debug build, so our assertions run too, and any finding stops the
+# test that made it. Leak checks stay on: the suite runs clean under them.
+SANITIZE := -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined
+ASAN_ENV := ASAN_OPTIONS=halt_on_error=1:print_stacktrace=1:detect_leaks=1:detect_stack_use_after_return=1:check_initialization_order=1:strict_init_order=1 \
+            UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
+
+.PHONY: deps configure build run test asan bench clean
 
 deps:
 	bash scripts/install-deps.sh
 
 configure: deps
-	cmake -S . -B $(BUILD) $(CMAKE_FLAGS) $(if $(CI),-DLEXMERA_WERROR=ON,)
+	cmake -S . -B $(BUILD) $(CMAKE_FLAGS) -DLEXMERA_WERROR=OFF $(CMAKE_EXTRA)
 
 build: configure
 	cmake --build $(BUILD) -j $(JOBS)
@@ -19,8 +29,18 @@ run: build
 test: build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
+asan: deps
+	cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=clang++ \
+	    -DCMAKE_CXX_FLAGS="$(SANITIZE)" -DCMAKE_EXE_LINKER_FLAGS="$(SANITIZE)" \
+	    -DLEXMERA_TEST_TIMEOUT=300 -DLEXMERA_WERROR=OFF $(CMAKE_EXTRA)
+	cmake --build $(ASAN_BUILD) -j $(JOBS)
+	cd $(ASAN_BUILD) && QT_QPA_PLATFORM=offscreen $(ASAN_ENV) ctest --output-on-failure -j $(JOBS)
+
+# Only the benchmark programs: build/bench/ also holds CMake's and moc's folders.
 bench: build
-	@for b in $(BUILD)/bench/*; do [ -x "$$b" ] && "$$b"; done
+	@set -e; for b in $$(find $(BUILD)/bench -maxdepth 1 -type f -executable -name 'bench_*' | sort); do \
+	    QT_QPA_PLATFORM=$${QT_QPA_PLATFORM:-offscreen} "$$b"; \
+	done
 
 clean:
-	rm -rf $(BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD)

@@ -13,8 +13,8 @@ int main(int argc, char* argv[])
 {
     QCoreApplication app(argc, argv);
     QTemporaryDir dir;
-    const QString path = dir.filePath("english.lng");
-    QFile res(":/res/LP_ENGLISH");
+    const QString path = dir.filePath(QStringLiteral("english.lng"));
+    QFile res(QStringLiteral(":/res/LP_ENGLISH"));
     QFile out(path);
     if (!res.open(QIODevice::ReadOnly) || !out.open(QIODevice::WriteOnly))
         return 1;

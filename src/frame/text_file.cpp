@@ -38,7 +38,7 @@ QString decode1252(const QByteArray& bytes)
         if (b >= 0x80 && b <= 0x9F && k1252High[b - 0x80] != 0)
             d[i] = QChar(k1252High[b - 0x80]);
         else
-            d[i] = QChar(b);
+            d[i] = QChar(char16_t(b));
     }
     return out;
 }

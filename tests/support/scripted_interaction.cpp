@@ -134,7 +134,7 @@ void ScriptedInteraction::shellOpen(const QString& target)
 
 bool ScriptedInteraction::startProgram(const QString& program, const QStringList& arguments)
 {
-    shown_.append({QStringLiteral("start"), program + QLatin1Char(' ') + arguments.join(' ')});
+    shown_.append({QStringLiteral("start"), program + QLatin1Char(' ') + arguments.join(QLatin1Char(' '))});
     return startResult_;
 }
 
