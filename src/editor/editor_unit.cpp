@@ -54,7 +54,7 @@ UnitLoadResult loadIntoEditor(const QString& FileName, bool asImport)
     Unit unit;
     const UnitLoadResult result = Unit_Load(FileName, unit);
     EntryList& entries = studyState().entries;
-    entries = unit.entries;
+    entries = std::move(unit.entries);
     EditorUnit& e = editorUnit();
     if (result == UnitLoadResult::Loaded) {
         if (asImport) {
@@ -79,7 +79,6 @@ void EditorUnit_New()
     e.EditorUnitPath.clear();
     e.props = UnitProperties();
     e.props.Created = Date_Stored(prog().clock().today());
-    e.props.LastTest = kNeverTested;
     e.EditorUnitChanged = false;
     editorList().clear();
 }
@@ -98,22 +97,11 @@ UnitLoadResult Editor_ImportUnit(const QString& FileName) { return loadIntoEdito
 
 Unit Editor_UnitData()
 {
-    const EditorListModel& rows = editorList();
-    const QList<MainVoc>& items = studyState().entries.items;
-    Unit unit;
-    unit.props = editorUnit().props;
-    unit.entries.items.clear();
-    unit.entries.items.reserve(rows.rowCount());
-    for (int r = 0; r < rows.rowCount(); ++r) {
-        MainVoc m;
-        m.Foreign = rows.text(r, EditorListModel::Foreign);
-        m.Native = rows.text(r, EditorListModel::Native);
-        m.Pronunciation = rows.text(r, EditorListModel::Pronunciation);
-        m.Comments = rows.text(r, EditorListModel::Comments);
-        if (r < items.size())
-            m.SubItems = items[r].SubItems;
-        unit.entries.items.append(m);
-    }
+    // One entry per row of the main list: its texts from the row, its sub entries from
+    // the entry list (none for rows added since).
+    Unit unit{studyState().entries, editorUnit().props};
+    unit.entries.items.resize(editorList().rowCount());
+    editorList().copyToEntries(unit.entries);
     return unit;
 }
 

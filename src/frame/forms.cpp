@@ -5,11 +5,19 @@
 
 #include <QScreen>
 
-void ToolWindows_CloseAll()
+QList<QWidget*> ToolWindows_Shown()
 {
+    QList<QWidget*> shown;
     for (QWidget* w : QApplication::topLevelWidgets())
         if (w->windowType() == Qt::Tool && w->isVisible())
-            w->close();
+            shown.append(w);
+    return shown;
+}
+
+void ToolWindows_CloseAll()
+{
+    for (QWidget* w : ToolWindows_Shown())
+        w->close();
 }
 
 void System_ShellOpen(const QString& target, QWidget* minimise)

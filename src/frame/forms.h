@@ -2,6 +2,7 @@
 // Helpers over the program's open windows.
 
 #include <QApplication>
+#include <QList>
 #include <QString>
 #include <QWidget>
 
@@ -14,8 +15,9 @@ Window* Window_Find()
             return found;
     return nullptr;
 }
-// Closes the program's tool windows (the special characters, the search): an error
-// dialog must not stand behind them.
+// The program's tool windows on screen (the special characters, the search).
+QList<QWidget*> ToolWindows_Shown();
+// Closes them: an error dialog must not stand behind them.
 void ToolWindows_CloseAll();
 // Hands a web address or a document to the desktop; `minimise` (the main window) goes
 // to the task bar first.

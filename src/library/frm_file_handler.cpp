@@ -1,12 +1,12 @@
 #include "library/frm_file_handler.h"
-#include "study/study_state.h"
 
+#include "editor/editor_unit.h"
 #include "frame/forms.h"
+#include "frame/interaction.h"
 #include "frame/program.h"
 #include "frame/twips.h"
-#include "editor/editor_unit.h"
-#include "frame/interaction.h"
 #include "study/study_pages.h"
+#include "study/study_state.h"
 #include "units/unit_file.h"
 
 #include <QAction>
@@ -315,11 +315,10 @@ void frmFileHandler::Form_Load()
 
     // The special-character window makes way while the library is open.
     hiddenToolWindows_.clear();
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (w != this && w->windowType() == Qt::Tool && w->isVisible()) {
-            w->hide();
-            hiddenToolWindows_.append(w);
-        }
+    for (QWidget* w : ToolWindows_Shown()) {
+        w->hide();
+        hiddenToolWindows_.append(w);
+    }
     FRMKeysIsLoaded = !hiddenToolWindows_.isEmpty();
     state_.clipboard.clear();
 

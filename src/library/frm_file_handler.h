@@ -118,6 +118,6 @@ public:
     void hideOpenLibrary() override;
 };
 
-// The main window's entry: sets the purpose, shows the library modally and resets the
-// purpose afterwards. For a test or a learn run the study unit path is emptied first.
+// The main window's entry: shows the library modally for a purpose. For a test or a learn
+// run the study unit path is emptied first.
 void LoadFileHandlerProcess_Begin(LibraryPurpose purpose, QWidget* parent);

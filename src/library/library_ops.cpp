@@ -1,18 +1,18 @@
 #include "library/library_ops.h"
 
+#include "editor/editor_unit.h"
+#include "frame/clock.h"
 #include "frame/date_format.h"
 #include "frame/error_report.h"
 #include "frame/file_utils.h"
+#include "frame/interaction.h"
 #include "frame/program.h"
 #include "frame/text_file.h"
+#include "study/frm_result.h"
+#include "study/study_state.h"
 #include "study/tendency_log.h"
 #include "units/unit_convert.h"
 #include "units/unit_file.h"
-#include "editor/editor_unit.h"
-#include "frame/clock.h"
-#include "frame/interaction.h"
-#include "study/frm_result.h"
-#include "study/study_state.h"
 
 #include <QApplication>
 #include <QDir>
@@ -747,10 +747,6 @@ LibrarySaveResult Library_SaveUnit(const LibraryState& state, const QString& nam
 
 void Library_AddToTestList(const LibraryState& state, const QString& name, bool onlyUnknown)
 {
-    QString path = Files_LibraryUnitPath(state.selectedFolder(), name);
-    if (onlyUnknown) {
-        path.chop(kUnitExtension.size());
-        path += kTwinExtension;
-    }
-    studyState().TestUnitList.append({path, onlyUnknown});
+    studyState().TestUnitList.append(
+        {Files_LibraryStudyPath(state.selectedFolder(), name, onlyUnknown), onlyUnknown});
 }

@@ -117,11 +117,7 @@ bool Study_LoadFirstTestUnit()
 UnitLoadResult Files_LoadUnitForLearning(const QString& selectedFolder, const QString& fileName,
                                          bool onlyUnknown)
 {
-    QString path = Files_LibraryUnitPath(selectedFolder, fileName);
-    if (onlyUnknown) {
-        path.chop(4);
-        path += QStringLiteral(".lx1");
-    }
+    const QString path = Files_LibraryStudyPath(selectedFolder, fileName, onlyUnknown);
     studyState().LearnUnit = {path, onlyUnknown};
     return Study_LoadUnit(path);
 }

@@ -1,9 +1,9 @@
 #include "units/unit_file.h"
-#include "frame/interaction.h"
 
 #include "frame/date_format.h"
 #include "frame/error_report.h"
 #include "frame/file_utils.h"
+#include "frame/interaction.h"
 #include "frame/program.h"
 #include "frame/text_file.h"
 
@@ -300,11 +300,9 @@ UnitLoadResult Unit_Load(const QString& path, Unit& unit) {
         reportLoadFailure(r.error, path);
         break;
     }
-    // Whatever the outcome, the caller's entries are those read so far or a fresh list.
-    if (r.result == UnitLoadResult::Loaded || r.result == UnitLoadResult::Failed)
-        unit.entries = std::move(r.unit.entries);
-    else
-        unit.entries.reset();
+    // Whatever the outcome, the caller's entries are those read so far (a fresh list when
+    // nothing was read).
+    unit.entries = std::move(r.unit.entries);
     if (r.result == UnitLoadResult::Loaded)
         unit.props = r.unit.props;
     return r.result;
@@ -438,3 +436,12 @@ QString Files_LibraryUnitPath(const QString& selectedFolder, const QString& file
     return prog().UsersDir() + QLatin1Char('/') + folder + name + QStringLiteral(".lxu");
 }
 
+QString Files_LibraryStudyPath(const QString& selectedFolder, const QString& fileName,
+                               bool onlyUnknown) {
+    QString path = Files_LibraryUnitPath(selectedFolder, fileName);
+    if (onlyUnknown) {
+        path.chop(4);
+        path += QStringLiteral(".lx1");
+    }
+    return path;
+}

@@ -79,3 +79,6 @@ QString Files_GetRelativeDir(const QString& Path);
 // The full path of a unit chosen in the library: the selected folder (relative to
 // UsersDir) and the file name box, a trailing ".lxu" (exact case) allowed.
 QString Files_LibraryUnitPath(const QString& selectedFolder, const QString& fileName);
+// The same unit to study: its file, or with onlyUnknown its list of unknown words (".lx1").
+QString Files_LibraryStudyPath(const QString& selectedFolder, const QString& fileName,
+                               bool onlyUnknown);
