@@ -2,9 +2,9 @@
 // unit raw; and loading the tree of a user with 500 folders.
 #include "bench_timing.h"
 #include "frame/program.h"
+#include "library/library_ops.h"
 #include "main/main_state.h"
 #include "support/scripted_interaction.h"
-#include "library/library_ops.h"
 
 #include <QApplication>
 #include <QDir>

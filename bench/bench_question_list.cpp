@@ -1,16 +1,16 @@
 // Preparing a run over a unit of 100,000 entries in each of the three orders, against
 // loading the same unit from its file: the draws must stay close to linear.
 #include "bench_timing.h"
+#include "editor/editor_list_model.h"
+#include "editor/editor_unit.h"
+#include "frame/clock.h"
 #include "frame/program.h"
 #include "main/main_state.h"
-#include "support/scripted_interaction.h"
 #include "study/run_preparation.h"
-#include "editor/editor_list_model.h"
 #include "study/study_pages.h"
-#include "units/unit_file.h"
-#include "frame/clock.h"
 #include "study/study_state.h"
-#include "editor/editor_unit.h"
+#include "support/scripted_interaction.h"
+#include "units/unit_file.h"
 
 #include <QCoreApplication>
 #include <QTemporaryDir>

@@ -1,15 +1,15 @@
 // Reading and writing a large unit against reading (decoding, splitting into lines) and
 // writing (joining, encoding) the same bytes raw.
 #include "bench_timing.h"
-#include "frame/program.h"
-#include "main/main_state.h"
-#include "support/scripted_interaction.h"
-#include "frame/text_file.h"
 #include "editor/editor_list_model.h"
-#include "study/study_pages.h"
-#include "units/unit_file.h"
-#include "study/study_state.h"
 #include "editor/editor_unit.h"
+#include "frame/program.h"
+#include "frame/text_file.h"
+#include "main/main_state.h"
+#include "study/study_pages.h"
+#include "study/study_state.h"
+#include "support/scripted_interaction.h"
+#include "units/unit_file.h"
 
 #include <QCoreApplication>
 #include <QFile>

@@ -1,5 +1,5 @@
-#include "main/frm_intro.h"
 #include "frame/program.h"
+#include "main/frm_intro.h"
 
 #include <QApplication>
 

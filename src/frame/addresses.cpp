@@ -1,7 +1,7 @@
 #include "frame/addresses.h"
-#include "frame/settings_store.h"
 
 #include "frame/program.h"
+#include "frame/settings_store.h"
 
 namespace {
 QString read(const char* key, const char* fallback)

@@ -1,10 +1,10 @@
 #include "frame/error_report.h"
-#include "frame/registered.h"
-#include "frame/interaction.h"
-#include "frame/clock.h"
 
+#include "frame/clock.h"
 #include "frame/file_utils.h"
+#include "frame/interaction.h"
 #include "frame/program.h"
+#include "frame/registered.h"
 #include "frame/text_file.h"
 
 #include <QLocale>

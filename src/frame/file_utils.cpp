@@ -1,7 +1,7 @@
 #include "frame/file_utils.h"
-#include "frame/interaction.h"
 
 #include "frame/error_report.h"
+#include "frame/interaction.h"
 #include "frame/program.h"
 #include "frame/text_file.h"
 

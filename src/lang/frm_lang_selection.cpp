@@ -1,8 +1,8 @@
 #include "lang/frm_lang_selection.h"
-#include "frame/interaction.h"
 
 #include "frame/addresses.h"
 #include "frame/forms.h"
+#include "frame/interaction.h"
 #include "frame/program.h"
 #include "frame/twips.h"
 

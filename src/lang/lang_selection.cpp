@@ -1,9 +1,9 @@
 #include "lang/lang_selection.h"
-#include "frame/settings_store.h"
 
 #include "frame/addresses.h"
 #include "frame/file_utils.h"
 #include "frame/program.h"
+#include "frame/settings_store.h"
 #include "frame/text_file.h"
 
 #include <QCoreApplication>

@@ -1,14 +1,14 @@
 #include "main/main_state.h"
-#include "study/study_state.h"
-#include "editor/editor_unit.h"
-#include "editor/editor_list_model.h"
-#include "library/frm_file_handler.h"
 
+#include "editor/editor_list_model.h"
+#include "editor/editor_unit.h"
 #include "editor/frm_editor_page.h"
 #include "frame/registered.h"
+#include "library/frm_file_handler.h"
 #include "mainwin/frm_main.h"
 #include "mainwin/main_window_parts.h"
 #include "study/frm_study_pages.h"
+#include "study/study_state.h"
 
 MainState& mainState()
 {

@@ -1,5 +1,4 @@
 #include "main/startup.h"
-#include "study/study_state.h"
 
 #include "frame/error_report.h"
 #include "frame/file_utils.h"
@@ -7,7 +6,7 @@
 #include "frame/program.h"
 #include "frame/settings_store.h"
 #include "main/main_state.h"
-#include "users/accounts.h"
+#include "study/study_state.h"
 
 #include <QDir>
 

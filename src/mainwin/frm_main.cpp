@@ -12,13 +12,10 @@
 #include "mainwin/frm_settings_page.h"
 #include "mainwin/main_window_parts.h"
 #include "units/hand_over.h"
-#include "users/accounts.h"
 #include "users/frm_login.h"
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QGroupBox>
-#include <QPushButton>
 #include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>

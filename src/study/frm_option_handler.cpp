@@ -1,7 +1,7 @@
 #include "study/frm_option_handler.h"
-#include "frame/interaction.h"
 
 #include "frame/forms.h"
+#include "frame/interaction.h"
 #include "frame/program.h"
 #include "frame/twips.h"
 

@@ -1,13 +1,13 @@
 #include "study/frm_result.h"
-#include "frame/interaction.h"
-#include "frame/clock.h"
-#include "study/study_state.h"
 
+#include "frame/clock.h"
 #include "frame/date_format.h"
 #include "frame/forms.h"
 #include "frame/gauge_strip.h"
+#include "frame/interaction.h"
 #include "frame/program.h"
 #include "frame/twips.h"
+#include "study/study_state.h"
 
 #include <QGroupBox>
 #include <QLabel>

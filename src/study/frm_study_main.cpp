@@ -1,10 +1,10 @@
 #include "study/frm_study_main.h"
-#include "frame/forms.h"
 
+#include "frame/forms.h"
 #include "frame/gauge_strip.h"
+#include "frame/interaction.h"
 #include "frame/program.h"
 #include "frame/twips.h"
-#include "frame/interaction.h"
 #include "study/frm_result.h"
 #include "study/study_state.h"
 #include "study/study_window.h"

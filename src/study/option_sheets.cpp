@@ -1,11 +1,11 @@
 #include "study/option_sheets.h"
-#include "frame/interaction.h"
-#include "study/study_state.h"
 
 #include "frame/error_report.h"
 #include "frame/file_utils.h"
+#include "frame/interaction.h"
 #include "frame/program.h"
 #include "frame/text_file.h"
+#include "study/study_state.h"
 
 #include <QDir>
 #include <QFile>

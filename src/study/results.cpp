@@ -1,14 +1,14 @@
 #include "study/results.h"
-#include "frame/clock.h"
-#include "study/study_state.h"
-#include "study/study_pages.h"
 
+#include "frame/clock.h"
 #include "frame/date_format.h"
 #include "frame/error_report.h"
 #include "frame/file_utils.h"
 #include "frame/program.h"
 #include "frame/text_file.h"
 #include "study/round_half_even.h"
+#include "study/study_pages.h"
+#include "study/study_state.h"
 #include "units/unit_file.h"
 #include "units/unit_last_test.h"
 

@@ -1,8 +1,8 @@
 #include "study/run_preparation.h"
-#include "frame/clock.h"
-#include "study/study_state.h"
 
+#include "frame/clock.h"
 #include "frame/program.h"
+#include "study/study_state.h"
 
 #include <utility>
 

@@ -1,10 +1,10 @@
 #include "study/study_run.h"
-#include "frame/interaction.h"
-#include "frame/clock.h"
-#include "study/study_state.h"
 
+#include "frame/clock.h"
+#include "frame/interaction.h"
 #include "frame/program.h"
 #include "study/round_half_even.h"
+#include "study/study_state.h"
 
 StudySession::StudySession(StudyMode mode, StudyFrontEnd& frontEnd) : mode_(mode), ui_(frontEnd) {}
 

@@ -1,6 +1,6 @@
 #include "units/unit_convert.h"
-#include "frame/clock.h"
 
+#include "frame/clock.h"
 #include "frame/date_format.h"
 #include "frame/error_report.h"
 #include "frame/file_utils.h"

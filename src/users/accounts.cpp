@@ -1,8 +1,8 @@
 #include "users/accounts.h"
-#include "frame/interaction.h"
 
 #include "frame/error_report.h"
 #include "frame/file_utils.h"
+#include "frame/interaction.h"
 #include "frame/program.h"
 #include "frame/settings_store.h"
 

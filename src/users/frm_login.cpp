@@ -1,15 +1,14 @@
 #include "users/frm_login.h"
 
-#include "lang/pack_loader.h"
-
 #include "frame/forms.h"
+#include "frame/interaction.h"
 #include "frame/program.h"
 #include "frame/twips.h"
+#include "lang/pack_loader.h"
+#include "units/hand_over.h"
 #include "users/accounts.h"
 #include "users/frm_new_password.h"
 #include "users/login_host.h"
-#include "units/hand_over.h"
-#include "frame/interaction.h"
 
 #include <QCheckBox>
 #include <QClipboard>

@@ -1,7 +1,7 @@
 #include "users/frm_new_password.h"
-#include "frame/interaction.h"
 
 #include "frame/forms.h"
+#include "frame/interaction.h"
 #include "frame/program.h"
 #include "frame/settings_store.h"
 #include "frame/twips.h"

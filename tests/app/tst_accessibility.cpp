@@ -1,22 +1,22 @@
 // Every control of every window has a name a screen reader can speak.
-#include "mainwin/frm_main.h"
-#include "main/main_state.h"
 #include "frame/frm_error.h"
-#include "main/frm_intro.h"
 #include "lang/frm_lang_selection.h"
 #include "lang/frm_load_proc.h"
 #include "library/frm_file_handler.h"
+#include "main/frm_convert.h"
+#include "main/frm_intro.h"
+#include "main/main_state.h"
+#include "mainwin/frm_main.h"
 #include "study/frm_option_handler.h"
 #include "study/frm_result.h"
 #include "study/frm_study_main.h"
+#include "study/study_state.h"
 #include "study/tendency_log.h"
 #include "support/test_support.h"
-#include "main/frm_convert.h"
+#include "units/hand_over.h"
 #include "users/frm_login.h"
 #include "users/frm_new_password.h"
 #include "users/login_host.h"
-#include "units/hand_over.h"
-#include "study/study_state.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>

@@ -1,6 +1,5 @@
+#include "editor/editor_list_model.h"
 #include "support/test_support.h"
-#include "editor/editor_list_model.h"
-#include "editor/editor_list_model.h"
 
 #include <QSignalSpy>
 #include <QTest>

@@ -1,8 +1,8 @@
 #include "frame/error_report.h"
 #include "frame/frm_error.h"
+#include "frame/interaction.h"
 #include "frame/text_file.h"
 #include "support/test_support.h"
-#include "frame/interaction.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,7 +1,7 @@
 #include "frame/date_format.h"
 #include "frame/file_utils.h"
-#include "support/test_support.h"
 #include "frame/interaction.h"
+#include "support/test_support.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,8 +1,8 @@
+#include "frame/interaction.h"
+#include "frame/settings_store.h"
 #include "lang/frm_lang_selection.h"
 #include "lang/lang_selection.h"
 #include "support/test_support.h"
-#include "frame/interaction.h"
-#include "frame/settings_store.h"
 
 #include <QComboBox>
 #include <QFile>

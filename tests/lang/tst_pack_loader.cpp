@@ -1,9 +1,9 @@
 #include "frame/gauge_strip.h"
+#include "frame/interaction.h"
 #include "lang/frm_load_proc.h"
 #include "lang/lang_text.h"
 #include "lang/pack_loader.h"
 #include "support/test_support.h"
-#include "frame/interaction.h"
 
 #include <QFile>
 #include <QLabel>

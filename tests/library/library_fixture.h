@@ -2,12 +2,12 @@
 // A program with the user Anna logged in, her options folder in place, the clock on a
 // fixed day and the German date form, and small helpers to lay out her units.
 
+#include "frame/clock.h"
 #include "frame/text_file.h"
 #include "library/library_ops.h"
+#include "study/study_state.h"
 #include "study/tendency_log.h"
 #include "support/test_support.h"
-#include "frame/clock.h"
-#include "study/study_state.h"
 
 #include <QDir>
 #include <QFile>

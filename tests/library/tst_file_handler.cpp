@@ -1,11 +1,10 @@
+#include "editor/editor_list_model.h"
+#include "editor/editor_unit.h"
+#include "frame/interaction.h"
 #include "frame/twips.h"
 #include "library/frm_file_handler.h"
 #include "library_fixture.h"
-#include "editor/editor_list_model.h"
-#include "frame/interaction.h"
 #include "study/study_state.h"
-#include "editor/editor_unit.h"
-#include "editor/editor_list_model.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,8 +1,8 @@
 #include "frame/file_utils.h"
-#include "library/library_ops.h"
-#include "study/frm_result.h"
-#include "library_fixture.h"
 #include "frame/interaction.h"
+#include "library/library_ops.h"
+#include "library_fixture.h"
+#include "study/frm_result.h"
 
 #include <QDir>
 #include <QDirIterator>

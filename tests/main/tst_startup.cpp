@@ -1,13 +1,13 @@
-#include "mainwin/frm_main.h"
 #include "frame/file_utils.h"
-#include "main/frm_intro.h"
-#include "frame/settings_store.h"
 #include "frame/instance_lock.h"
-#include "main/startup.h"
+#include "frame/interaction.h"
+#include "frame/settings_store.h"
 #include "lang/frm_lang_selection.h"
 #include "lang/pack_loader.h"
+#include "main/frm_intro.h"
+#include "main/startup.h"
+#include "mainwin/frm_main.h"
 #include "support/test_support.h"
-#include "frame/interaction.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
-#include "mainwin/frm_main.h"
 #include "main/main_state.h"
 #include "mainwin/frm_info_page.h"
+#include "mainwin/frm_main.h"
 #include "mainwin/frm_settings_page.h"
 #include "study/frm_study_pages.h"
 #include <QPushButton>
@@ -163,14 +163,7 @@ void logIn(TestProgram& t, FRMMain& m, UserRecord user = UserRecord::newUser("An
 {
     t.p().UserTable = {user};
     t.p().CurrentUser = 1;
-    m.Form_Load();
-    m.setWindowState(Qt::WindowNoState);
-    m.setGeometry(0, 0, 1280, 800);
-    m.show();
-    m.Login_Prepare();
-    m.Login_ApplyUser();
-    m.Login_UserFoldersReady();
-    m.Login_StartSession();
+    MainWindow_LogIn(m);
 }
 
 QList<int> visiblePages(const FRMMain& m)

@@ -1,15 +1,15 @@
 // A whole test over two units, from the test page to the records on disk.
-#include "mainwin/frm_main.h"
-#include "main/main_state.h"
+#include "frame/clock.h"
+#include "frame/interaction.h"
 #include "frame/text_file.h"
+#include "main/main_state.h"
+#include "mainwin/frm_main.h"
 #include "study/frm_result.h"
 #include "study/frm_study_main.h"
 #include "study/frm_study_pages.h"
+#include "study/study_state.h"
 #include "study/tendency_log.h"
 #include "support/test_support.h"
-#include "frame/interaction.h"
-#include "frame/clock.h"
-#include "study/study_state.h"
 
 #include <QDir>
 #include <QFile>
@@ -57,12 +57,7 @@ void TestEndToEnd::testOverTwoUnits()
 
     FRMMain m;
     MainWindow_BuildPages(m);
-    m.Form_Load();
-    m.show();
-    m.Login_Prepare();
-    m.Login_ApplyUser();
-    m.Login_UserFoldersReady();
-    m.Login_StartSession();
+    MainWindow_LogIn(m, true);
     m.Mode_Switch(FRMMain::ModeTest);
     StudyPages* pages = StudyPages::of(&m);
     studyState().TestUnitList.append({one, false});

@@ -1,8 +1,8 @@
+#include "frame/interaction.h"
 #include "frame/text_file.h"
 #include "study/frm_option_handler.h"
 #include "study/option_sheets.h"
 #include "support/test_support.h"
-#include "frame/interaction.h"
 
 #include <QDir>
 #include <QFile>

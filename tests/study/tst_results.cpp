@@ -1,12 +1,12 @@
+#include "frame/clock.h"
 #include "frame/file_utils.h"
 #include "frame/gauge_strip.h"
+#include "frame/interaction.h"
 #include "study/frm_result.h"
 #include "study/results.h"
+#include "study/study_state.h"
 #include "study/tendency_log.h"
 #include "support/test_support.h"
-#include "frame/interaction.h"
-#include "frame/clock.h"
-#include "study/study_state.h"
 
 #include <QDir>
 #include <QFile>

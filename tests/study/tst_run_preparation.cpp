@@ -1,7 +1,7 @@
-#include "study/run_preparation.h"
-#include "support/test_support.h"
 #include "frame/clock.h"
+#include "study/run_preparation.h"
 #include "study/study_state.h"
+#include "support/test_support.h"
 
 #include <QSet>
 #include <QTest>

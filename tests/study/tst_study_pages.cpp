@@ -1,10 +1,10 @@
-#include "mainwin/frm_main.h"
-#include "main/main_state.h"
-#include "mainwin/main_window_parts.h"
 #include "frame/text_file.h"
+#include "main/main_state.h"
+#include "mainwin/frm_main.h"
+#include "mainwin/main_window_parts.h"
 #include "study/frm_option_handler.h"
-#include "study/frm_study_pages.h"
 #include "study/frm_study_main.h"
+#include "study/frm_study_pages.h"
 #include <QSignalSpy>
 #include "study/study_pages.h"
 #include "support/test_support.h"
@@ -59,14 +59,7 @@ struct Session {
         QDir().mkpath(t.p().UsersDir() + "/Anna/options");
         MainWindow_BuildPages(m);
         pages = StudyPages::of(&m);
-        m.Form_Load();
-        m.setWindowState(Qt::WindowNoState);
-        m.setGeometry(0, 0, 1280, 800);
-        m.show();
-        m.Login_Prepare();
-        m.Login_ApplyUser();
-        m.Login_UserFoldersReady();
-        m.Login_StartSession();
+        MainWindow_LogIn(m);
     }
     QString unit(const QString& relative, const QString& word)
     {

@@ -1,7 +1,7 @@
-#include "study/study_run.h"
-#include "support/test_support.h"
 #include "frame/interaction.h"
+#include "study/study_run.h"
 #include "study/study_state.h"
+#include "support/test_support.h"
 
 #include <QTest>
 

@@ -1,11 +1,11 @@
 #include "frame/gauge_strip.h"
+#include "frame/interaction.h"
 #include "main/startup.h"
-#include "study/frm_study_main.h"
 #include "study/frm_result.h"
+#include "study/frm_study_main.h"
+#include "study/study_state.h"
 #include "study/study_window.h"
 #include "support/test_support.h"
-#include "frame/interaction.h"
-#include "study/study_state.h"
 
 #include <QFrame>
 #include <QLabel>

@@ -1,10 +1,10 @@
 #include "frame/file_utils.h"
+#include "frame/interaction.h"
 #include "frame/text_file.h"
+#include "study/study_state.h"
 #include "study/tendency_log.h"
 #include "support/test_support.h"
 #include "units/unit_last_test.h"
-#include "frame/interaction.h"
-#include "study/study_state.h"
 
 #include <QDir>
 #include <QFile>

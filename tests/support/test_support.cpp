@@ -2,6 +2,7 @@
 
 #include "frame/text_file.h"
 #include "lang/pack_loader.h"
+#include "mainwin/frm_main.h"
 
 #include <QDir>
 #include <QFile>
@@ -48,6 +49,20 @@ QString TestProgram::writeFile(const QString& relative, const QByteArray& bytes)
     if (f.open(QIODevice::WriteOnly))
         f.write(bytes);
     return path;
+}
+
+void MainWindow_LogIn(FRMMain& m, bool keepGeometry)
+{
+    m.Form_Load();
+    if (!keepGeometry) {
+        m.setWindowState(Qt::WindowNoState);
+        m.setGeometry(0, 0, 1280, 800);
+    }
+    m.show();
+    m.Login_Prepare();
+    m.Login_ApplyUser();
+    m.Login_UserFoldersReady();
+    m.Login_StartSession();
 }
 
 void LoadBuiltInPack(const QString& resource, LangTable& table)

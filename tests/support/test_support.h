@@ -28,6 +28,11 @@ public:
     std::unique_ptr<Program> program;
 };
 
+class FRMMain;
+// The main window as a login leaves it for the current user: loaded, shown (offscreen at
+// 1280 x 800 unless `keepGeometry`) and the login's four steps run on it.
+void MainWindow_LogIn(FRMMain& m, bool keepGeometry = false);
+
 // Takes the status line's texts while it lives.
 class StatusCapture : public StatusLine {
 public:

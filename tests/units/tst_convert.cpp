@@ -1,10 +1,10 @@
+#include "frame/clock.h"
 #include "frame/file_utils.h"
+#include "frame/interaction.h"
+#include "main/frm_convert.h"
 #include "main/frm_intro.h"
 #include "support/test_support.h"
-#include "main/frm_convert.h"
 #include "units/unit_convert.h"
-#include "frame/interaction.h"
-#include "frame/clock.h"
 
 #include <QApplication>
 #include <QDir>

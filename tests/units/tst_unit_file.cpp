@@ -1,15 +1,14 @@
-#include "frame/file_utils.h"
-#include "frame/text_file.h"
-#include "support/test_support.h"
 #include "editor/editor_list_model.h"
-#include "units/unit_file.h"
-#include "frame/interaction.h"
+#include "editor/editor_unit.h"
 #include "frame/clock.h"
+#include "frame/file_utils.h"
+#include "frame/interaction.h"
+#include "frame/text_file.h"
+#include "study/study_pages.h"
 #include "study/study_state.h"
 #include "study/tendency_log.h"
-#include "editor/editor_unit.h"
-#include "editor/editor_list_model.h"
-#include "study/study_pages.h"
+#include "support/test_support.h"
+#include "units/unit_file.h"
 
 #include <QDir>
 #include <QFile>

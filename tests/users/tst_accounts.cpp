@@ -1,7 +1,7 @@
+#include "frame/interaction.h"
 #include "frame/settings_store.h"
 #include "support/test_support.h"
 #include "users/accounts.h"
-#include "frame/interaction.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,14 +1,14 @@
-#include "mainwin/frm_main.h"
-#include "main/main_state.h"
+#include "frame/interaction.h"
 #include "frame/settings_store.h"
 #include "frame/twips.h"
+#include "main/main_state.h"
+#include "mainwin/frm_main.h"
+#include "study/study_state.h"
 #include "support/test_support.h"
 #include "users/accounts.h"
 #include "users/frm_login.h"
 #include "users/frm_new_password.h"
 #include "users/login_host.h"
-#include "frame/interaction.h"
-#include "study/study_state.h"
 
 #include <QCheckBox>
 #include <QClipboard>
