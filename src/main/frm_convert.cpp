@@ -106,6 +106,8 @@ void FRMConvert::Status_Print(const QString& text)
     end.insertText(QLatin1Char('\n') + text);
     txtStatus->setTextCursor(end);
     txtStatus->ensureCursorVisible();
+    // The newest line is in view from its start: a log is read from the left.
+    txtStatus->horizontalScrollBar()->setValue(0);
     QCoreApplication::processEvents();
 }
 

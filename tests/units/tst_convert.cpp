@@ -14,6 +14,7 @@
 #include <QProgressBar>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 #include <QTimer>
 #include <algorithm>
@@ -63,6 +64,7 @@ private slots:
     void failedBackupDoesNotStopConversion();
     void dialogStates();
     void statusBoxIsEmptiedWhenFull();
+    void statusShowsLineStarts();
     void introOpensDialogModally();
 };
 
@@ -297,6 +299,25 @@ void TestConvert::statusBoxIsEmptiedWhenFull()
     dlg.Status_Print("last");
     QCOMPARE(dlg.txtStatus->toPlainText(), QString("\nlast"));
     QCOMPARE(dlg.txtStatus->textCursor().position(), 5);
+}
+
+// A line a little wider than the box does not leave the starts of the later lines out
+// of view.
+void TestConvert::statusShowsLineStarts()
+{
+    TestProgram t;
+    FRMConvert dlg;
+    dlg.show();
+    const QFontMetrics metrics(dlg.txtStatus->font());
+    QString path = "/home/anna/Backup";
+    while (metrics.horizontalAdvance("Backup made in \"" + path + "\"!") <
+           dlg.txtStatus->viewport()->width() + 20)
+        path += "x";
+    dlg.Status_Print("Backup made in \"" + path + "\"!");
+    dlg.Status_Print("Searching for files to convert...");
+    dlg.Status_Print("0 files converted.");
+    QCOMPARE(dlg.txtStatus->horizontalScrollBar()->value(), 0);
+    QVERIFY(dlg.txtStatus->viewport()->rect().intersects(dlg.txtStatus->cursorRect()));
 }
 
 void TestConvert::introOpensDialogModally()
