@@ -11,6 +11,8 @@ PACKAGES=(
   qt6-qpa-plugins libgl-dev
   libsodium-dev
   xvfb xauth imagemagick poppler-utils fonts-dejavu-core
+  # The windows are laid out for Arial; Liberation Sans has its metrics.
+  fonts-liberation
 )
 
 missing=()

@@ -50,7 +50,8 @@ FRMLogin::FRMLogin(LoginHost* host, QWidget* parent) : QDialog(parent), host_(ho
         label = new QLabel(this);
     lblLabels[0]->setGeometry(twRect(240, 795, 1140, 285));
     lblLabels[1]->setGeometry(twRect(240, 1170, 1140, 285));
-    lblLabels[2]->setGeometry(twRect(120, 1860, 3660, 570));
+    // Room for three lines of the new-user hint in either pack.
+    lblLabels[2]->setGeometry(twRect(120, 1800, 3660, 720));
     lblLabels[2]->setWordWrap(true);
     lblLabels[2]->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 

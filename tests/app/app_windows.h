@@ -1,0 +1,103 @@
+#pragma once
+// Every window of the main program, built as a test sweep needs it: Anna logged in, a
+// unit of two entries in the study records, and the window filled as it first shows.
+
+#include "frame/frm_error.h"
+#include "lang/frm_lang_selection.h"
+#include "lang/frm_load_proc.h"
+#include "library/frm_file_handler.h"
+#include "main/frm_convert.h"
+#include "main/frm_intro.h"
+#include "main/main_state.h"
+#include "mainwin/frm_main.h"
+#include "study/frm_option_handler.h"
+#include "study/frm_result.h"
+#include "study/frm_study_main.h"
+#include "study/study_state.h"
+#include "study/tendency_log.h"
+#include "support/test_support.h"
+#include "units/hand_over.h"
+#include "users/frm_login.h"
+#include "users/frm_new_password.h"
+#include "users/login_host.h"
+
+#include <QDir>
+#include <QStringList>
+#include <memory>
+
+// A login host that takes no part in the login.
+class NoHost : public LoginHost {
+public:
+    void Login_Prepare() override {}
+    void Login_ApplyUser() override {}
+    void Login_UserFoldersReady() override {}
+    void Login_StartSession() override {}
+    void NewUser_Check() override {}
+    bool Login_HostMinimized() const override { return false; }
+    HandOver* Login_HandOver() override { return nullptr; }
+    void Login_HostClose() override {}
+};
+
+// The windows in the order of AppWindow_Names().
+inline QStringList AppWindow_Names()
+{
+    return {"language_selection", "loading_window", "error_dialog", "intro", "login",
+            "password_dialog", "main_window", "unit_library", "conversion", "option_sheets",
+            "test_run", "learn_run", "result_view"};
+}
+
+// Anna logged in with her options folder, and a unit of two entries to run.
+inline void AppWindow_PrepareProgram(TestProgram& t)
+{
+    t.p().UserTable = {UserRecord::newUser("Anna")};
+    t.p().CurrentUser = 1;
+    QDir().mkpath(t.p().UsersDir() + "/Anna/options");
+    studyState().studySettings.UnitPath = "Anna/unit.lxu";
+    MainVoc m;
+    m.Foreign = "tree";
+    m.Native = "Baum";
+    studyState().entries.items = {m, MainVoc()};
+}
+
+// Window `index` of AppWindow_Names(); the login reports to `host`.
+inline std::unique_ptr<QWidget> AppWindow_Build(int index, LoginHost& host)
+{
+    switch (index) {
+    case 0: {
+        auto* d = new frmLangSelection;
+        d->LanguagePacks_Load();
+        return std::unique_ptr<QWidget>(d);
+    }
+    case 1: return std::make_unique<frmLoadProc>();
+    case 2: return std::make_unique<frmError>("entry", false);
+    case 3: return std::make_unique<FRMIntro>();
+    case 4: {
+        auto* d = new FRMLogin(&host);
+        d->Form_Load();
+        return std::unique_ptr<QWidget>(d);
+    }
+    case 5: return std::make_unique<frmNewPassword>();
+    case 6: {
+        auto* d = new FRMMain;
+        MainWindow_BuildPages(*d);
+        d->Form_Load();
+        d->GUI_Initialize();
+        return std::unique_ptr<QWidget>(d);
+    }
+    case 7: return std::make_unique<frmFileHandler>(LibraryPurpose::None);
+    case 8: return std::make_unique<FRMConvert>();
+    case 9:
+        return std::make_unique<frmOptionHandler>(frmOptionHandler::Role::Save,
+                                                  OptionSheet::defaults(SheetKind::Test));
+    case 10: return std::make_unique<frmStudyMain>(StudyMode::Test);
+    case 11: return std::make_unique<frmStudyMain>(StudyMode::Learn);
+    case 12: {
+        Tends_AddRecord("Anna/unit.lxu", 80, "24.12.26 10:00");
+        auto* d = new frmResult("1");
+        d->setUnitKey("Anna/unit.lxu");
+        d->GUI_Initialize();
+        return std::unique_ptr<QWidget>(d);
+    }
+    default: return nullptr;
+    }
+}
