@@ -4,6 +4,7 @@
 #include "frame/interaction.h"
 #include "frame/program.h"
 #include "frame/text_file.h"
+#include "frame/typed_text.h"
 
 #include <QDir>
 #include <QFile>
@@ -125,14 +126,7 @@ void System_CopyFileFromRes(const QString& resource, const QString& path)
         fail();
 }
 
-bool Name_IsValid(const QString& name)
-{
-    static constexpr QStringView forbidden = u"/\\*\"?<>:|";
-    for (QChar c : name)
-        if (forbidden.contains(c))
-            return false;
-    return true;
-}
+bool Name_IsValid(const QString& name) { return TypedText_Name(name).accepted; }
 
 bool Name_IsValidForPath(const QString& name)
 {

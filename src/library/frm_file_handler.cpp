@@ -5,6 +5,7 @@
 #include "frame/interaction.h"
 #include "frame/program.h"
 #include "frame/twips.h"
+#include "frame/typed_text.h"
 #include "study/study_pages.h"
 #include "study/study_state.h"
 #include "units/unit_file.h"
@@ -703,13 +704,14 @@ bool frmFileHandler::eventFilter(QObject* watched, QEvent* event)
             emptySystemClipboard();
         if (type == QEvent::KeyPress) {
             const QString text = static_cast<QKeyEvent*>(event)->text();
-            if (text == QLatin1String("#"))
+            const TypedText typed = TypedText_UnitField(text);
+            if (!typed.accepted)
                 return true;
-            if (text == QLatin1String("\"")) {
+            if (typed.text != text) {
                 if (watched == txtProperty0 && !txtProperty0->isReadOnly())
-                    txtProperty0->insert(QStringLiteral("'"));
+                    txtProperty0->insert(typed.text);
                 else if (watched != txtProperty0 && !txtProperty1->isReadOnly())
-                    txtProperty1->insertPlainText(QStringLiteral("'"));
+                    txtProperty1->insertPlainText(typed.text);
                 return true;
             }
         }

@@ -4,6 +4,7 @@
 #include "frame/interaction.h"
 #include "frame/program.h"
 #include "frame/twips.h"
+#include "frame/typed_text.h"
 #include "lang/pack_loader.h"
 #include "units/hand_over.h"
 #include "users/accounts.h"
@@ -27,8 +28,6 @@ namespace {
 // whether it is shown is kept apart, and any edit replaces it.
 const QString SavedPasswordPlaceholder = QStringLiteral("********");
 
-// Characters a user name cannot hold; refused when typed into the name box.
-constexpr QStringView RefusedNameKeys = u"\"*/:<>?\\|";
 
 } // namespace
 
@@ -235,12 +234,10 @@ bool FRMLogin::eventFilter(QObject* watched, QEvent* event)
         // No text may be pasted into the name, so the clipboard goes before every key.
         if (QClipboard* clipboard = QGuiApplication::clipboard())
             clipboard->clear();
-        const QString text = key->text();
-        for (QChar c : text) {
-            if (RefusedNameKeys.contains(c)) {
-                prog().ui().beep();
-                return true;
-            }
+        // A user name becomes the name of his folder.
+        if (!TypedText_Name(key->text()).accepted) {
+            prog().ui().beep();
+            return true;
         }
     } else if (watched == txtPassword && placeholderFor_ != 0) {
         // The first edit replaces the placeholder instead of changing it.
