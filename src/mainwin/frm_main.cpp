@@ -172,7 +172,7 @@ void FRMMain::Form_Load()
 {
     setWindowTitle(prog().ProgramTitle());
     Status_OutPut(LangText(6));
-    InputMode = -1;
+    InputMode = EditorInput::None;
     WindowChange = false;
 }
 
@@ -287,8 +287,9 @@ void FRMMain::changeEvent(QEvent* event)
         const auto old = static_cast<QWindowStateChangeEvent*>(event)->oldState();
         if (old & Qt::WindowMinimized)
             Form_Resize();
-    } else if (event->type() == QEvent::ActivationChange && isActiveWindow() && InputMode == 2) {
-        InputMode = 0;
+    } else if (event->type() == QEvent::ActivationChange && isActiveWindow() &&
+               InputMode == EditorInput::Search) {
+        InputMode = EditorInput::List;
     }
 }
 

@@ -83,8 +83,10 @@ public:
 
     // Form-level state
     int CurrentMode = ModeNone;
-    // -1 no editing state yet, 0 editor list mode, 1 editor entry mode, 2 search active.
-    int InputMode = -1;
+    // How the editor takes the keyboard: no editing state yet, its list, an entry, or
+    // the search window.
+    enum class EditorInput { None = -1, List = 0, Entry = 1, Search = 2 };
+    EditorInput InputMode = EditorInput::None;
     int ActiveList = 0; // 0 main list, 1 sub list
     bool WindowChange = false;
     bool FRMKeysIsLoaded = false;

@@ -90,7 +90,7 @@ void TrendPicture::paintEvent(QPaintEvent*)
     }
 }
 
-frmResult::frmResult(const QString& tag, QWidget* parent) : QDialog(parent), Tag(tag)
+frmResult::frmResult(Tag role, QWidget* parent) : QDialog(parent), tag(role)
 {
     setObjectName(QStringLiteral("frmResult"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
@@ -149,7 +149,7 @@ bool frmResult::GUI_Initialize()
 {
     DateNow = DateTime_Stored(prog().clock().now());
     Form_Centre(this);
-    setWindowTitle(LangText(Tag == QLatin1String("1") ? 574 : 750));
+    setWindowTitle(LangText(tag == Tag::Overview ? 574 : 750));
     fraResult->setTitle(LangText(751));
     ggResult->setAccessibleName(LangText(751));
     fraTendency->setTitle(LangText(755));
@@ -161,11 +161,11 @@ bool frmResult::GUI_Initialize()
     cmdClose->setText(LangText(756));
     cmdClose->setAccessibleName(Caption_Plain(LangText(756)));
 
-    if (Tag.isEmpty()) {
+    if (tag == Tag::Test) {
         GUI_PrintResults();
         return true;
     }
-    if (Tag == QLatin1String("1"))
+    if (tag == Tag::Overview)
         return GUI_PrintResultsWithoutSavingNew();
     return true;
 }
@@ -214,12 +214,12 @@ void frmResult::cmdClose_Click()
 {
     if (closed_)
         return;
-    if (Tag.isEmpty()) {
+    if (tag == Tag::Test) {
         closed_ = true;
         hide();
         nextUnit_ = run_ && Result_CloseTest(*run_) == ResultCloseStep::NextUnit;
         done(nextUnit_ ? QDialog::Accepted : QDialog::Rejected);
-    } else if (Tag == QLatin1String("1")) {
+    } else if (tag == Tag::Overview) {
         closed_ = true;
         done(QDialog::Rejected);
     }
@@ -229,7 +229,7 @@ void frmResult::reject() { cmdClose_Click(); }
 
 bool Result_ShowTest(const StudyRun& run, QWidget* parent)
 {
-    frmResult view(QString(), parent);
+    frmResult view(frmResult::Tag::Test, parent);
     view.setRun(&run);
     view.GUI_Initialize();
     prog().ui().showModal(&view);
@@ -238,7 +238,7 @@ bool Result_ShowTest(const StudyRun& run, QWidget* parent)
 
 void Result_ShowOverview(const QString& unitKey, QWidget* parent)
 {
-    frmResult view(QStringLiteral("1"), parent);
+    frmResult view(frmResult::Tag::Overview, parent);
     view.setUnitKey(unitKey);
     if (view.GUI_Initialize())
         prog().ui().showModal(&view);

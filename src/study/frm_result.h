@@ -25,12 +25,13 @@ private:
     TrendDrawing drawing_;
 };
 
-// The result view: after a test it shows and records the result (tag empty); from the
-// library it shows a unit's newest result and trend only (tag "1").
+// The result view: after a test it shows and records the result (Test); from the library
+// it shows a unit's newest result and trend only (Overview).
 class frmResult : public QDialog {
     Q_OBJECT
 public:
-    explicit frmResult(const QString& tag, QWidget* parent = nullptr);
+    enum class Tag { Test, Overview };
+    explicit frmResult(Tag tag, QWidget* parent = nullptr);
 
     // The run whose result the test role shows; the unit the library role shows.
     void setRun(const StudyRun* run) { run_ = run; }
@@ -50,7 +51,7 @@ public:
     // Closing the view loaded the next unit of the test list, whose run is to start.
     void setNextUnitLoaded(bool loaded) { nextUnit_ = loaded; }
 
-    QString Tag;
+    const Tag tag;
     QString DateNow; // the moment the view opened, DD.MM.YY HH:MM
 
     QGroupBox* fraResult = nullptr;

@@ -267,7 +267,7 @@ void FRMLogin::clearPassword()
 
 QString FRMLogin::askConfirmation()
 {
-    frmNewPassword dlg(QStringLiteral("1"), this);
+    frmNewPassword dlg(frmNewPassword::Tag::Confirm, this);
     dlg.setConfirmationTexts(LangText(38), LangText(39), LangText(13), LangText(1));
     prog().ui().showModal(&dlg);
     return dlg.txtPassword[0]->text();

@@ -20,7 +20,7 @@ constexpr int ConfirmButtonTop = 1080;
 constexpr int ConfirmHeight = 1900;
 } // namespace
 
-frmNewPassword::frmNewPassword(const QString& tag, QWidget* parent) : QDialog(parent), Tag(tag)
+frmNewPassword::frmNewPassword(Tag tag, QWidget* parent) : QDialog(parent), tag_(tag)
 {
     setObjectName(QStringLiteral("frmNewPassword"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
@@ -127,6 +127,6 @@ void frmNewPassword::applyChange()
 
 void NewPassword_Change(QWidget* parent)
 {
-    frmNewPassword dlg(QString(), parent);
+    frmNewPassword dlg(frmNewPassword::Tag::Change, parent);
     prog().ui().showModal(&dlg);
 }

@@ -93,7 +93,7 @@ inline std::unique_ptr<QWidget> AppWindow_Build(int index, LoginHost& host)
     case 11: return std::make_unique<frmStudyMain>(StudyMode::Learn);
     case 12: {
         Tends_AddRecord("Anna/unit.lxu", 80, "24.12.26 10:00");
-        auto* d = new frmResult("1");
+        auto* d = new frmResult(frmResult::Tag::Overview);
         d->setUnitKey("Anna/unit.lxu");
         d->GUI_Initialize();
         return std::unique_ptr<QWidget>(d);

@@ -297,7 +297,7 @@ void TestLogin::changePassword()
 void TestLogin::confirmationMode()
 {
     TestProgram t;
-    frmNewPassword dlg("1");
+    frmNewPassword dlg(frmNewPassword::Tag::Confirm);
     QVERIFY(dlg.Label[1]->isHidden());
     QVERIFY(dlg.txtPassword[1]->isHidden());
     QCOMPARE(dlg.cmdButton[0]->y(), tw(1080));
