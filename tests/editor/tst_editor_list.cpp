@@ -1,6 +1,7 @@
 #include "editor/editor_list_model.h"
 #include "support/test_support.h"
 
+#include <QAbstractItemModelTester>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -9,6 +10,7 @@ class TestEditorList : public QObject {
 private slots:
     void clearedListHasTwoRows();
     void fillAndReadBack();
+    void modelContract();
 };
 
 void TestEditorList::clearedListHasTwoRows() {
@@ -49,6 +51,28 @@ void TestEditorList::fillAndReadBack() {
     QCOMPARE(entries.items.size(), 3);
     QCOMPARE(entries.items[0].Pronunciation, QString("  "));
     QCOMPARE(entries.items[2].Native, QString("n"));
+}
+
+// Every change keeps the model within Qt's rules for item models.
+void TestEditorList::modelContract()
+{
+    TestProgram t;
+    EditorListModel& list = editorList();
+    QAbstractItemModelTester tester(&list, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    EntryList entries;
+    entries.items.resize(5);
+    entries.items[4] = {"f", "n", "p", "c", {}};
+    list.fillFromEntries(entries);
+    QVERIFY(list.setData(list.index(1, EditorListModel::Native), "Baum"));
+    QVERIFY(!list.setData(list.index(1, EditorListModel::Native), 7, Qt::DecorationRole));
+    list.appendRow();
+    list.setText(5, EditorListModel::Comments, "note");
+    EditorListModel::ColumnFonts fonts;
+    fonts.fill(QFont("Arial", 14));
+    list.setColumnFonts(fonts);
+    list.setColumnFonts(std::nullopt);
+    list.clear();
+    QCOMPARE(list.rowCount(), 2);
 }
 
 QTEST_MAIN(TestEditorList)

@@ -188,6 +188,10 @@ QWidget* toolWindow(const QString& name)
 class TestFrmMain : public QObject {
     Q_OBJECT
 private slots:
+    // A test that sets the default locale gets the program's own back afterwards,
+    // however it ends.
+    void initTestCase() { locale_ = QLocale(); }
+    void cleanup() { QLocale::setDefault(locale_); }
     void modeSwitch_data();
     void modeSwitch();
     void mousePressAndRelease();
@@ -213,6 +217,9 @@ private slots:
     void infoPageLink();
     void accessibleNames();
     void accountButtons();
+
+private:
+    QLocale locale_;
 };
 
 void TestFrmMain::modeSwitch_data()
@@ -533,7 +540,6 @@ void TestFrmMain::clockTick()
 {
     QFETCH(QDate, date);
     QFETCH(QString, text);
-    const QLocale before;
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
     TestProgram t;
     FRMMain m;
@@ -550,7 +556,6 @@ void TestFrmMain::clockTick()
     m.TimerTime_Timer();
     QCOMPARE(m.lblTime->text(), text.replace("14:05:09", "14:05:10"));
     QCOMPARE(m.lblTime->accessibleDescription(), m.lblTime->text());
-    QLocale::setDefault(before);
 }
 
 void TestFrmMain::statusOutput()
