@@ -49,9 +49,7 @@ inline QStringList AppWindow_Names()
 // Anna logged in with her options folder, and a unit of two entries to run.
 inline void AppWindow_PrepareProgram(TestProgram& t)
 {
-    t.p().UserTable = {UserRecord::newUser("Anna")};
-    t.p().CurrentUser = 1;
-    QDir().mkpath(t.p().UsersDir() + "/Anna/options");
+    t.logIn();
     studyState().studySettings.UnitPath = "Anna/unit.lxu";
     MainVoc m;
     m.Foreign = "tree";

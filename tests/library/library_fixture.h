@@ -19,11 +19,9 @@ struct LibraryFixture {
     TestProgram t;
     LibraryFixture()
     {
-        t.p().UserTable.append(UserRecord::newUser(QStringLiteral("Anna")));
-        t.p().CurrentUser = 1;
+        t.logIn();
         t.p().TimeFormatID = 0;
         t.p().clock().setFixed(QDateTime(QDate(2026, 3, 14), QTime(10, 0)));
-        QDir().mkpath(abs(QStringLiteral("Anna/options")));
     }
     QString users() const { return t.program->UsersDir(); }
     QString abs(const QString& key) const { return users() + QLatin1Char('/') + key; }

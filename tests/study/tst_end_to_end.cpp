@@ -47,9 +47,7 @@ void TestEndToEnd::testOverTwoUnits()
 {
     TestProgram t;
     t.p().clock().setFixed(QDateTime(QDate(2026, 12, 24), QTime(10, 30)));
-    t.p().UserTable = {UserRecord::newUser("Anna")};
-    t.p().CurrentUser = 1;
-    QDir().mkpath(t.p().UsersDir() + "/Anna/options");
+    t.logIn();
     const QString one = t.writeFile("Users/Anna/English/One.lxu",
                                     unitFile({{"tree", "Baum"}, {"cat", "Katze"}}));
     const QString two = t.writeFile("Users/Anna/English/Two.lxu",

@@ -21,13 +21,12 @@ const QString LearnDefaultLine = QStringLiteral(
     "#FALSE#,#TRUE#,#TRUE#,#FALSE#,#FALSE#,#TRUE#,#FALSE#,#FALSE#,#TRUE#,0,20,\"#Empty#\",\"#Empty#\","
     "\"#Empty#\",\"#Empty#\",\"#Empty#\",\"#Empty#\",1,\"#Empty#\",0");
 
-// Logs in a user "Anna" with her options folder and returns that folder.
+// Logs in a user "Anna" with her options folder (or without it) and returns that folder.
 QString loginAnna(TestProgram& t, bool withOptionsFolder = true)
 {
-    t.p().UserTable.append(UserRecord::newUser(QStringLiteral("Anna")));
-    t.p().CurrentUser = 1;
-    const QString dir = t.p().UsersDir() + QStringLiteral("/Anna/options");
-    QDir().mkpath(withOptionsFolder ? dir : t.p().UsersDir() + QStringLiteral("/Anna"));
+    const QString dir = t.logIn();
+    if (!withOptionsFolder)
+        QDir(dir).removeRecursively();
     return dir;
 }
 

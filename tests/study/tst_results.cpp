@@ -28,10 +28,8 @@ struct Fixture {
     TestProgram t;
     Fixture()
     {
-        t.p().UserTable.append(UserRecord::newUser(QStringLiteral("Anna")));
-        t.p().CurrentUser = 1;
+        t.logIn();
         t.p().TimeFormatID = 0;
-        QDir().mkpath(t.p().UsersDir() + QStringLiteral("/Anna/options"));
         t.p().clock().setFixed(QDateTime(QDate(2025, 12, 24), QTime(14, 30)));
     }
     QString abs(const QString& key) const { return t.program->UsersDir() + QLatin1Char('/') + key; }

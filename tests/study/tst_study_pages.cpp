@@ -54,9 +54,7 @@ struct Session {
     {
         UserRecord anna = UserRecord::newUser("Anna");
         anna.HelpTextsActive = helpTexts;
-        t.p().UserTable = {anna};
-        t.p().CurrentUser = 1;
-        QDir().mkpath(t.p().UsersDir() + "/Anna/options");
+        t.logIn(anna);
         MainWindow_BuildPages(m);
         pages = StudyPages::of(&m);
         MainWindow_LogIn(m);

@@ -23,9 +23,7 @@ struct Fixture {
     TestProgram t;
     Fixture()
     {
-        t.p().UserTable.append(UserRecord::newUser(QStringLiteral("Anna")));
-        t.p().CurrentUser = 1;
-        QDir().mkpath(t.p().UsersDir() + QStringLiteral("/Anna/options"));
+        t.logIn();
     }
     QString users() const { return t.program->UsersDir(); }
     QString abs(const QString& key) const { return users() + QLatin1Char('/') + key; }

@@ -41,6 +41,16 @@ TestProgram::~TestProgram()
                      __FILE__, __LINE__);
 }
 
+QString TestProgram::logIn(const UserRecord& user)
+{
+    program->UserTable = {user};
+    program->CurrentUser = 1;
+    const QString options = program->UsersDir() + QLatin1Char('/') + user.Name +
+                            QStringLiteral("/options");
+    QDir().mkpath(options);
+    return options;
+}
+
 QString TestProgram::writeFile(const QString& relative, const QByteArray& bytes)
 {
     const QString path = program->ProgramDir() + QLatin1Char('/') + relative;

@@ -20,6 +20,8 @@ public:
     ScriptedInteraction& ui() { return *scripted; }
     QString dir() const { return tmp.path(); }
     QString settingsFile() const { return tmp.path() + QStringLiteral("/settings.ini"); }
+    // `user` as the one account, logged in, with his options folder; returns that folder.
+    QString logIn(const UserRecord& user = UserRecord::newUser(QStringLiteral("Anna")));
     // Writes a file below the program folder (Windows-1252 bytes as given).
     QString writeFile(const QString& relative, const QByteArray& bytes);
 

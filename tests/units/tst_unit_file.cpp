@@ -49,11 +49,9 @@ struct Fixture {
     Fixture() {
         UserRecord anna;
         anna.Name = QStringLiteral("Anna");
-        t.p().UserTable.append(anna);
-        t.p().CurrentUser = 1;
+        t.logIn(anna);
         QDir().mkpath(t.p().UsersDir() + "/Anna/English");
         t.p().clock().setFixed(QDateTime(QDate(2026, 3, 14), QTime(10, 0)));
-        QDir().mkpath(t.p().UsersDir() + "/Anna/options");
         // The one unit with success records; saving with new records drops them.
         studyState().tends.entries = {TendencyEntry{recordedUnit, {TendencyRecord{80, "01.03.26 10:00"}}}};
     }
