@@ -31,10 +31,8 @@ struct LibraryFixture {
                                 const QString& description = {}, const QString& hints = {},
                                 const QString& word = QStringLiteral("one"))
     {
-        const QStringList lines{"\"v1.00\"", "\"i0;" + created + ";1;" + lastTest + "\"",
-                                "\"i1;" + description + "\"", "\"i2;" + hints + "\"",
-                                "\"1<;>M<;>" + word + "<;>eins<;><;>\""};
-        return TextFile::encode(lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
+        return UnitFile_Make(created, lastTest, description, hints,
+                             {"\"1<;>M<;>" + word + "<;>eins<;><;>\""});
     }
     // A unit of the current format; `word` tells copies apart.
     void unit(const QString& key, const QString& word = QStringLiteral("one"),

@@ -20,14 +20,14 @@
 #include <QTest>
 
 namespace {
-QByteArray unitFile(const QList<QPair<QByteArray, QByteArray>>& entries)
+QByteArray unitFile(const QList<QPair<QString, QString>>& entries)
 {
-    QByteArray out = "\"v1.00\"\r\n\"i0;01.12.2026;" + QByteArray::number(entries.size()) +
-                     ";00.00.0000\"\r\n\"i1;\"\r\n\"i2;\"\r\n";
-    int n = 1;
+    QStringList records;
     for (const auto& [foreign, native] : entries)
-        out += "\"" + QByteArray::number(n++) + "<;>M<;>" + foreign + "<;>" + native + "<;><;>\"\r\n";
-    return out;
+        records << QStringLiteral("\"%1<;>M<;>%2<;>%3<;><;>\"")
+                       .arg(records.size() + 1)
+                       .arg(foreign, native);
+    return UnitFile_Make("01.12.2026", "00.00.0000", {}, {}, records);
 }
 
 void answer(frmStudyMain& w, const QString& typed)

@@ -29,19 +29,11 @@ Q_DECLARE_METATYPE(StudyPageEnabling)
 Q_DECLARE_METATYPE(StudySettings)
 
 namespace {
-QByteArray unitBytes(const QStringList& lines)
-{
-    QString text;
-    for (const QString& l : lines)
-        text += l + QStringLiteral("\r\n");
-    return TextFile::encode(text);
-}
-
 // A unit with one main entry whose foreign word is `word`.
 QByteArray unitWith(const QString& word)
 {
-    return unitBytes({"\"v1.00\"", "\"i0;14.07.2002;1;15.08.2003\"", "\"i1;About " + word + "\"",
-                      "\"i2;Mind the " + word + "\"", "\"1<;>M<;>" + word + "<;>Katze<;><;>\""});
+    return UnitFile_Make("14.07.2002", "15.08.2003", "About " + word, "Mind the " + word,
+                         {"\"1<;>M<;>" + word + "<;>Katze<;><;>\""});
 }
 
 // Anna logs in (with her options folder) and the window is shown offscreen at 1280 x 800.

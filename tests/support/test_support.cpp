@@ -75,6 +75,26 @@ void MainWindow_LogIn(FRMMain& m, bool keepGeometry)
     m.Login_StartSession();
 }
 
+QByteArray UnitFile_Bytes(const QStringList& lines)
+{
+    QString text;
+    for (const QString& l : lines)
+        text += l + QStringLiteral("\r\n");
+    return TextFile::encode(text);
+}
+
+QByteArray UnitFile_Make(const QString& created, const QString& lastTest,
+                         const QString& description, const QString& hints,
+                         const QStringList& records)
+{
+    const QString count = QString::number(records.size());
+    return UnitFile_Bytes(QStringList{QStringLiteral("\"v1.00\""),
+                                      QStringLiteral("\"i0;%1;%2;%3\"").arg(created, count, lastTest),
+                                      QStringLiteral("\"i1;") + description + QLatin1Char('"'),
+                                      QStringLiteral("\"i2;") + hints + QLatin1Char('"')} +
+                          records);
+}
+
 void LoadBuiltInPack(const QString& resource, LangTable& table)
 {
     QTemporaryFile f;

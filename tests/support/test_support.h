@@ -62,5 +62,12 @@ private:
 };
 #endif
 
+// The bytes of a unit file of these lines (the quoted records), each ended by CR LF.
+QByteArray UnitFile_Bytes(const QStringList& lines);
+// A unit of the current format: its header lines, then the data records given.
+QByteArray UnitFile_Make(const QString& created, const QString& lastTest,
+                         const QString& description, const QString& hints,
+                         const QStringList& records);
+
 // Loads a built-in pack resource into a table.
 void LoadBuiltInPack(const QString& resource, class LangTable& table);

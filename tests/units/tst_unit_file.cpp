@@ -20,16 +20,9 @@
 
 namespace {
 
-QByteArray unitBytes(const QStringList& lines) {
-    QString text;
-    for (const QString& l : lines)
-        text += l + QStringLiteral("\r\n");
-    return TextFile::encode(text);
-}
-
 QByteArray header(const QString& created = QStringLiteral("14.07.2002"),
                   const QString& lastTest = QStringLiteral("15.08.2003")) {
-    return unitBytes({"\"v1.00\"", "\"i0;" + created + ";9;" + lastTest + "\"", "\"i1;Desc\"",
+    return UnitFile_Bytes({"\"v1.00\"", "\"i0;" + created + ";9;" + lastTest + "\"", "\"i1;Desc\"",
                       "\"i2;Hint one#Hint two\""});
 }
 
@@ -222,7 +215,7 @@ void TestUnitFile::propertiesRoundTrip() {
 void TestUnitFile::oneEntryKeepsTwoSlots() {
     Fixture f;
     const QString path =
-        f.write("One.lxu", header() + unitBytes({"\"1<;>M<;>cat<;>Katze<;><;>\""}));
+        f.write("One.lxu", header() + UnitFile_Bytes({"\"1<;>M<;>cat<;>Katze<;><;>\""}));
     QCOMPARE(Files_LoadUnitIntoEditor(path), UnitLoadResult::Loaded);
     const EntryList& e = studyState().entries;
     QCOMPARE(e.items.size(), 2);
@@ -239,7 +232,7 @@ void TestUnitFile::oneEntryKeepsTwoSlots() {
 void TestUnitFile::subBeforeFirstMainReported() {
     Fixture f;
     const QString path = f.write(
-        "Bad.lxu", header() + unitBytes({"\"1.0<;>S<;>x<;>y<;><;>\"", "\"1<;>M<;>a<;>b<;><;>\""}));
+        "Bad.lxu", header() + UnitFile_Bytes({"\"1.0<;>S<;>x<;>y<;><;>\"", "\"1<;>M<;>a<;>b<;><;>\""}));
     studyState().studySettings.UnitProps.Description = "unchanged";
     f.t.ui().expectError(ErrorAnswer::Continue,
                          "An error occurred while loading a file into an array!");
@@ -256,7 +249,7 @@ void TestUnitFile::subBeforeFirstMainReported() {
 void TestUnitFile::newerVersionRefused() {
     Fixture f;
     const QString path =
-        f.write("New.lxu", unitBytes({"\"v1.50\"", "\"i0;01.01.2030;1;00.00.0000\"",
+        f.write("New.lxu", UnitFile_Bytes({"\"v1.50\"", "\"i0;01.01.2030;1;00.00.0000\"",
                                       "\"i1;Future\"", "\"i2;\"", "\"1<;>M<;>a<;>b<;><;>\""}));
     f.t.ui().expectMessage(MsgAnswer::Ok, LangText(565));
     QCOMPARE(Files_LoadUnitIntoEditor(path), UnitLoadResult::TooNew);
@@ -280,7 +273,7 @@ void TestUnitFile::notFound() {
 
 void TestUnitFile::readPurposes() {
     Fixture f;
-    const QString path = f.write("Unit.lxu", header() + unitBytes({"\"1<;>M<;>a<;>b<;><;>\""}));
+    const QString path = f.write("Unit.lxu", header() + UnitFile_Bytes({"\"1<;>M<;>a<;>b<;><;>\""}));
 
     StatusCapture capture;
     const QStringList& status = capture.lines;
@@ -302,9 +295,9 @@ void TestUnitFile::readPurposes() {
 void TestUnitFile::loadForEditorAndLearning() {
     Fixture f;
     f.write("Unit 1.lxu",
-            header() + unitBytes({"\"1<;>M<;>a<;>A<;><;>\"", "\"2<;>M<;>b<;>B<;><;>\"",
+            header() + UnitFile_Bytes({"\"1<;>M<;>a<;>A<;><;>\"", "\"2<;>M<;>b<;>B<;><;>\"",
                                   "\"2.0<;>S<;>bs<;>BS<;><;>\"", "\"3<;>M<;>c<;>C<;><;>\""}));
-    f.write("Unit 1.lx1", header() + unitBytes({"\"1<;>M<;>b<;>B<;><;>\""}));
+    f.write("Unit 1.lx1", header() + UnitFile_Bytes({"\"1<;>M<;>b<;>B<;><;>\""}));
     f.t.p().user(1).Fonts[1].Name = "Courier New";
     editorUnit().EditorUnitChanged = true;
     QCOMPARE(Files_LoadUnitForEditor("Anna\\English", "Unit 1.lxu"), UnitLoadResult::Loaded);
