@@ -39,16 +39,18 @@ int main(int argc, char* argv[])
         m.SubItems = {{m.Foreign + QStringLiteral(" (sub)"), m.Native, {}, {}}};
     }
     editorList().fillFromEntries(entries);
-    editorUnit().props = {QStringLiteral("Benchmark"), {}, QStringLiteral("01.01.2026"),
-                            QStringLiteral("00.00.0000")};
+    editorUnit().props = {QStringLiteral("Benchmark"),
+                          {},
+                          QStringLiteral("01.01.2026"),
+                          QStringLiteral("00.00.0000")};
     const QString unit = dir.filePath("bench.lxu");
     if (!Files_SaveUnit(unit, false, OverWriteTendDataMode::Keep))
         return 1;
 
     constexpr int rounds = 5;
     bool loaded = true;
-    const double load = BestOf(
-        rounds, [&] { loaded = loaded && Study_LoadUnit(unit) == UnitLoadResult::Loaded; });
+    const double load =
+        BestOf(rounds, [&] { loaded = loaded && Study_LoadUnit(unit) == UnitLoadResult::Loaded; });
 
     StudySettings& s = studyState().studySettings;
     qsizetype asked = 0;

@@ -18,7 +18,8 @@
 #include <cstdio>
 #include <functional>
 
-int main(int argc, char* argv[]) {
+int main(int argc, char* argv[])
+{
     QCoreApplication app(argc, argv);
     QTemporaryDir dir;
     Program program(dir.path(), dir.filePath("settings.ini"),
@@ -41,7 +42,7 @@ int main(int argc, char* argv[]) {
     }
     editorList().fillFromEntries(entries);
     editorUnit().props = {QStringLiteral("Benchmark"), QStringLiteral("Line one\nLine two"),
-                            QStringLiteral("01.01.2026"), QStringLiteral("00.00.0000")};
+                          QStringLiteral("01.01.2026"), QStringLiteral("00.00.0000")};
     const QString unit = dir.filePath("bench.lxu");
     const QString raw = dir.filePath("raw.lxu");
     if (!Files_SaveUnit(unit, false, OverWriteTendDataMode::Keep))
@@ -55,12 +56,13 @@ int main(int argc, char* argv[]) {
         lines = TextFile::splitLines(TextFile::decode(f.readAll()));
     });
     bool loaded = true;
-    const double unitRead = BestOf(
-        rounds, [&] { loaded = loaded && Study_LoadUnit(unit) == UnitLoadResult::Loaded; });
+    const double unitRead =
+        BestOf(rounds, [&] { loaded = loaded && Study_LoadUnit(unit) == UnitLoadResult::Loaded; });
     const double rawWrite = BestOf(rounds, [&] { TextFile::writeLines(raw, lines); });
     editorList().fillFromEntries(entries);
     bool saved = true;
-    const double unitWrite = BestOf(rounds, [&] { saved = saved && Files_SaveUnit(unit, false, OverWriteTendDataMode::Keep); });
+    const double unitWrite = BestOf(
+        rounds, [&] { saved = saved && Files_SaveUnit(unit, false, OverWriteTendDataMode::Keep); });
 
     std::printf("unit_lines: %lld\n", static_cast<long long>(lines.size()));
     std::printf("unit_read_ms: %.1f\n", unitRead / 1e6);

@@ -2,19 +2,20 @@
 
 #include "frame/program.h"
 
-EditorListModel::EditorListModel(QObject* parent) : QAbstractTableModel(parent) {
-    rows_.resize(2);
-}
+EditorListModel::EditorListModel(QObject* parent) : QAbstractTableModel(parent) { rows_.resize(2); }
 
-int EditorListModel::rowCount(const QModelIndex& parent) const {
+int EditorListModel::rowCount(const QModelIndex& parent) const
+{
     return parent.isValid() ? 0 : int(rows_.size());
 }
 
-int EditorListModel::columnCount(const QModelIndex& parent) const {
+int EditorListModel::columnCount(const QModelIndex& parent) const
+{
     return parent.isValid() ? 0 : ColumnCount;
 }
 
-QVariant EditorListModel::data(const QModelIndex& index, int role) const {
+QVariant EditorListModel::data(const QModelIndex& index, int role) const
+{
     if (!index.isValid() || index.row() >= rows_.size() || index.column() >= ColumnCount)
         return {};
     switch (role) {
@@ -30,7 +31,8 @@ QVariant EditorListModel::data(const QModelIndex& index, int role) const {
     }
 }
 
-bool EditorListModel::setData(const QModelIndex& index, const QVariant& value, int role) {
+bool EditorListModel::setData(const QModelIndex& index, const QVariant& value, int role)
+{
     if (role != Qt::EditRole || !index.isValid() || index.row() >= rows_.size() ||
         index.column() >= ColumnCount)
         return false;
@@ -39,13 +41,15 @@ bool EditorListModel::setData(const QModelIndex& index, const QVariant& value, i
     return true;
 }
 
-Qt::ItemFlags EditorListModel::flags(const QModelIndex& index) const {
+Qt::ItemFlags EditorListModel::flags(const QModelIndex& index) const
+{
     if (!index.isValid())
         return Qt::NoItemFlags;
     return Qt::ItemIsSelectable | Qt::ItemIsEnabled | Qt::ItemIsEditable;
 }
 
-QVariant EditorListModel::headerData(int section, Qt::Orientation orientation, int role) const {
+QVariant EditorListModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
     if (orientation == Qt::Horizontal) {
         if (section < 0 || section >= ColumnCount)
             return {};
@@ -60,14 +64,16 @@ QVariant EditorListModel::headerData(int section, Qt::Orientation orientation, i
     return {};
 }
 
-void EditorListModel::clear() {
+void EditorListModel::clear()
+{
     beginResetModel();
     rows_.clear();
     rows_.resize(2);
     endResetModel();
 }
 
-void EditorListModel::fillFromEntries(const EntryList& entries) {
+void EditorListModel::fillFromEntries(const EntryList& entries)
+{
     beginResetModel();
     rows_.clear();
     rows_.reserve(std::max<qsizetype>(2, entries.items.size()));
@@ -78,7 +84,8 @@ void EditorListModel::fillFromEntries(const EntryList& entries) {
     endResetModel();
 }
 
-void EditorListModel::copyToEntries(EntryList& entries) const {
+void EditorListModel::copyToEntries(EntryList& entries) const
+{
     const qsizetype n = std::min(rows_.size(), entries.items.size());
     for (qsizetype k = 0; k < n; ++k) {
         MainVoc& m = entries.items[k];
@@ -90,24 +97,28 @@ void EditorListModel::copyToEntries(EntryList& entries) const {
     }
 }
 
-void EditorListModel::appendRow() {
+void EditorListModel::appendRow()
+{
     const int row = int(rows_.size());
     beginInsertRows(QModelIndex(), row, row);
     rows_.append(Row());
     endInsertRows();
 }
 
-QString EditorListModel::text(int row, int column) const {
+QString EditorListModel::text(int row, int column) const
+{
     if (row < 0 || row >= rows_.size() || column < 0 || column >= ColumnCount)
         return {};
     return rows_[row][column];
 }
 
-void EditorListModel::setText(int row, int column, const QString& text) {
+void EditorListModel::setText(int row, int column, const QString& text)
+{
     setData(index(row, column), text, Qt::EditRole);
 }
 
-bool EditorListModel::rowIsEmpty(int row) const {
+bool EditorListModel::rowIsEmpty(int row) const
+{
     if (row < 0 || row >= rows_.size())
         return false;
     for (const QString& cell : rows_[row])
@@ -116,7 +127,8 @@ bool EditorListModel::rowIsEmpty(int row) const {
     return true;
 }
 
-void EditorListModel::setColumnFonts(const std::optional<ColumnFonts>& fonts) {
+void EditorListModel::setColumnFonts(const std::optional<ColumnFonts>& fonts)
+{
     fonts_ = fonts;
     if (!rows_.isEmpty())
         emit dataChanged(index(0, 0), index(int(rows_.size()) - 1, ColumnCount - 1),

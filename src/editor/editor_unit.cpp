@@ -124,10 +124,10 @@ bool Files_SaveUnit(const QString& FileName, bool OverWriteQuestion, OverWriteTe
         if (!File_DeactivateReadOnly(FileName))
             return false;
         if (mode == OverWriteTendDataMode::Ask)
-            mode = p.ui().message(LangText(563), MsgIcon::Warning, MsgButtons::YesNo) ==
-                           MsgAnswer::Yes
-                       ? OverWriteTendDataMode::StartNew
-                       : OverWriteTendDataMode::Keep;
+            mode =
+                p.ui().message(LangText(563), MsgIcon::Warning, MsgButtons::YesNo) == MsgAnswer::Yes
+                    ? OverWriteTendDataMode::StartNew
+                    : OverWriteTendDataMode::Keep;
         if (mode == OverWriteTendDataMode::StartNew) {
             newRecords = true;
             unit.props.Created = Date_Stored(p.clock().today());

@@ -45,8 +45,7 @@ int Editor_CountVocs();
 // Writes the editor's unit. With OverWriteQuestion an existing file is only replaced on
 // Yes. True when the file was written; then the unit's path is the file's and nothing is
 // changed any more.
-bool Files_SaveUnit(const QString& FileName, bool OverWriteQuestion,
-                    OverWriteTendDataMode mode);
+bool Files_SaveUnit(const QString& FileName, bool OverWriteQuestion, OverWriteTendDataMode mode);
 
 // The unit's name in the status line: LangText 605 with no path, else LangText 606 and
 // the path without extension (the last 60 characters after "... " when longer); an

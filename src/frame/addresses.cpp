@@ -6,9 +6,8 @@
 namespace {
 QString read(const char* key, const char* fallback)
 {
-    const QString v = prog().settings().GetSetting(QStringLiteral("System"),
-                                                   QString::fromLatin1(key),
-                                                   QString::fromLatin1(fallback));
+    const QString v = prog().settings().GetSetting(
+        QStringLiteral("System"), QString::fromLatin1(key), QString::fromLatin1(fallback));
     return v.isEmpty() ? QString::fromLatin1(fallback) : v;
 }
 } // namespace
@@ -16,4 +15,7 @@ QString read(const char* key, const char* fallback)
 QString Address_SupportMail() { return read("SupportMail", "support@lexmera.org"); }
 QString Address_HomePage() { return read("HomePage", "https://www.lexmera.org"); }
 QString Address_LangPackPage() { return read("LangPackPage", "https://www.lexmera.org/languages"); }
-QString Address_VocArchive() { return read("VocArchivePage", "https://www.lexmera.org/vocabulary"); }
+QString Address_VocArchive()
+{
+    return read("VocArchivePage", "https://www.lexmera.org/vocabulary");
+}

@@ -13,5 +13,5 @@ QString Date_Format(const QString& text, DateKind kind, int timeFormatId);
 QString Date_Format(const QString& text, DateKind kind);
 
 // The stored forms.
-QString Date_Stored(const QDate& date);            // DD.MM.YYYY
-QString DateTime_Stored(const QDateTime& when);    // DD.MM.YY HH:MM
+QString Date_Stored(const QDate& date);         // DD.MM.YYYY
+QString DateTime_Stored(const QDateTime& when); // DD.MM.YY HH:MM

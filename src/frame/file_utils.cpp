@@ -45,15 +45,11 @@ bool File_Exists(const QString& path)
     return fi.exists() && fi.isFile() && !fi.isHidden();
 }
 
-bool Dir_Exists(const QString& path)
-{
-    return !path.isEmpty() && QFileInfo::exists(path);
-}
+bool Dir_Exists(const QString& path) { return !path.isEmpty() && QFileInfo::exists(path); }
 
 bool System_CreateDir(const QString& parent, const QString& name)
 {
-    const QString procedure =
-        QStringLiteral("Module1_System_CreateDir(%1, %2)").arg(parent, name);
+    const QString procedure = QStringLiteral("Module1_System_CreateDir(%1, %2)").arg(parent, name);
     if (!Dir_Exists(parent)) {
         ErrorReport(QStringLiteral("Cannot find application main directory."), procedure, {},
                     false);
@@ -85,9 +81,10 @@ bool File_DeactivateReadOnly(const QString& path)
                         path,
                     MsgIcon::Critical, MsgButtons::Ok);
             } else {
-                ErrorReport(QStringLiteral("An error occurred while trying to remove file protection."),
-                            QStringLiteral("Module1_File_DeactivateReadOnly(%1)").arg(path),
-                            e.details(), false);
+                ErrorReport(
+                    QStringLiteral("An error occurred while trying to remove file protection."),
+                    QStringLiteral("Module1_File_DeactivateReadOnly(%1)").arg(path), e.details(),
+                    false);
             }
             return false;
         }
@@ -108,8 +105,8 @@ void System_CopyFileFromRes(const QString& resource, const QString& path)
     const auto fail = [&] {
         ErrorReport(QStringLiteral("An error occurred while trying to copy a resource file \"%1\".")
                         .arg(resource),
-                    QStringLiteral("Module1_System_CopyFileFromRes(%1, %2)").arg(resource, path), {},
-                    false);
+                    QStringLiteral("Module1_System_CopyFileFromRes(%1, %2)").arg(resource, path),
+                    {}, false);
     };
     const QByteArray bytes = Resource_Bytes(resource);
     if (bytes.isEmpty()) {
@@ -147,8 +144,8 @@ QString Path_AddBackslash(const QString& path)
 
 QString Path_GetFileName(const QString& path)
 {
-    const qsizetype i = std::max(path.lastIndexOf(QLatin1Char('/')),
-                                 path.lastIndexOf(QLatin1Char('\\')));
+    const qsizetype i =
+        std::max(path.lastIndexOf(QLatin1Char('/')), path.lastIndexOf(QLatin1Char('\\')));
     return i < 0 ? path : path.mid(i + 1);
 }
 

@@ -11,10 +11,7 @@ class QFile;
 struct SystemError {
     int number = 0;
     QString description;
-    QString details() const
-    {
-        return QStringLiteral("Error #%1: %2").arg(number).arg(description);
-    }
+    QString details() const { return QStringLiteral("Error #%1: %2").arg(number).arg(description); }
 };
 // Error numbers follow the classic run-time numbers (53 file not found, 75 path/file
 // access error, 70 permission denied, 61 disk full, 57 device I/O error).

@@ -7,8 +7,7 @@
 #include <QWidget>
 
 // The open top-level window of a class, or none.
-template <typename Window>
-Window* Window_Find()
+template <typename Window> Window* Window_Find()
 {
     for (QWidget* w : QApplication::topLevelWidgets())
         if (auto* found = qobject_cast<Window*>(w))

@@ -14,17 +14,23 @@
 QString frmError::builtInCaption(int number)
 {
     switch (number) {
-    case 470: return QStringLiteral("Ein Fehler ist aufgetreten!");
-    case 471: return QStringLiteral("Lexmera hat folgenden Fehler gemeldet:");
-    case 472: return QStringLiteral("&Weiter");
-    case 473: return QStringLiteral("&Ende");
-    case 474: return QStringLiteral("In manchen Fällen können Sie mit Lexmera weiterarbeiten.");
+    case 470:
+        return QStringLiteral("Ein Fehler ist aufgetreten!");
+    case 471:
+        return QStringLiteral("Lexmera hat folgenden Fehler gemeldet:");
+    case 472:
+        return QStringLiteral("&Weiter");
+    case 473:
+        return QStringLiteral("&Ende");
+    case 474:
+        return QStringLiteral("In manchen Fällen können Sie mit Lexmera weiterarbeiten.");
     case 475:
         return QStringLiteral(
             "Diese Meldung wurde in einer Fehlerdatei im Ordner \"error-files\" von Lexmera "
             "gespeichert. Bitte schreiben Sie an support@lexmera.org und hängen Sie die "
             "Fehlerdatei an Ihre E-Mail an.");
-    default: return {};
+    default:
+        return {};
     }
 }
 

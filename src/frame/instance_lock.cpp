@@ -10,11 +10,10 @@ InstanceLock::InstanceLock(const QString& programName, const QString& programDir
     QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
     if (folder.isEmpty())
         folder = QDir::tempPath();
-    const QByteArray key =
-        QCryptographicHash::hash(QDir::cleanPath(programDir).toLower().toUtf8(),
-                                 QCryptographicHash::Sha1)
-            .toHex()
-            .left(16);
+    const QByteArray key = QCryptographicHash::hash(QDir::cleanPath(programDir).toLower().toUtf8(),
+                                                    QCryptographicHash::Sha1)
+                               .toHex()
+                               .left(16);
     fileName_ = folder + QLatin1Char('/') + programName + QLatin1Char('-') +
                 QString::fromLatin1(key) + QStringLiteral(".lock");
 }

@@ -19,10 +19,8 @@ static void initResources() { Q_INIT_RESOURCE(resources); }
 Program::Program(const QString& programDir, const QString& settingsFile,
                  std::unique_ptr<Interaction> interaction)
     : interaction_(std::move(interaction)),
-      settings_(std::make_unique<SettingsStore>(settingsFile)),
-      clock_(std::make_unique<Clock>()),
-      random_(std::make_unique<RandomSource>()),
-      previous_(g_current)
+      settings_(std::make_unique<SettingsStore>(settingsFile)), clock_(std::make_unique<Clock>()),
+      random_(std::make_unique<RandomSource>()), previous_(g_current)
 {
     initResources();
     DefaultFont = QFont(QStringLiteral("Arial"), 10);

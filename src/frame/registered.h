@@ -7,8 +7,7 @@
 void Interface_ReportMissing(const char* name);
 
 // The registered interface, or nullptr after reporting that it is missing.
-template <typename T>
-T* Interface_Require(T* registered, const char* name)
+template <typename T> T* Interface_Require(T* registered, const char* name)
 {
     if (!registered)
         Interface_ReportMissing(name);

@@ -38,8 +38,7 @@ QString SettingsStore::GetSetting(const QString& section, const QString& key,
     return v.toString();
 }
 
-int SettingsStore::GetSettingInt(const QString& section, const QString& key,
-                                 int defaultValue) const
+int SettingsStore::GetSettingInt(const QString& section, const QString& key, int defaultValue) const
 {
     const QVariant v = s_->value(fullKey(section, key));
     if (!v.isValid())
@@ -164,7 +163,7 @@ void Settings_DeleteUserKeys(Program& p, int number)
 {
     SettingsStore& s = p.settings();
     const QString users = QStringLiteral("Users");
-    for (const char* field : {"Name", "Password", "SavePassword", "ButtonHelpActive",
-                              "HelpTextsActive"})
+    for (const char* field :
+         {"Name", "Password", "SavePassword", "ButtonHelpActive", "HelpTextsActive"})
         s.DeleteSetting(users, UserKey(number, QString::fromLatin1(field)));
 }

@@ -66,7 +66,8 @@ frmLangSelection::frmLangSelection(bool fromSettingsPage, QWidget* parent) : QDi
     lblLabel[7]->setText(QStringLiteral("Time Format / Zeiteinstellung:"));
     lblLabel[7]->setGeometry(twRect(180, 2760, 6240, 260));
     cmbDateFormat = new QComboBox(this);
-    cmbDateFormat->addItems({QStringLiteral("German / Deutsch"), QStringLiteral("British / Britisch"),
+    cmbDateFormat->addItems({QStringLiteral("German / Deutsch"),
+                             QStringLiteral("British / Britisch"),
                              QStringLiteral("American / Amerikanisch")});
     cmbDateFormat->setCurrentIndex(-1);
     cmbDateFormat->setGeometry(twRect(180, 3030, 6240, 330));
@@ -97,13 +98,15 @@ frmLangSelection::frmLangSelection(bool fromSettingsPage, QWidget* parent) : QDi
     for (int i : {3, 4, 5})
         lblLabel[i]->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
 
-    cmdAction = new QPushButton(fromSettingsPage ? QStringLiteral("&OK") : QStringLiteral("&Start"), this);
+    cmdAction =
+        new QPushButton(fromSettingsPage ? QStringLiteral("&OK") : QStringLiteral("&Start"), this);
     cmdAction->setDefault(true);
     cmdAction->setGeometry(twRect(4920, 5220, 1500, 420));
     cmdAction->setAccessibleName(Caption_Plain(cmdAction->text()));
 
     connect(cmbLanguages, &QComboBox::activated, this, [this] { cmbLanguages_Click(); });
-    connect(cmbDateFormat, &QComboBox::currentIndexChanged, this, [this] { cmbDateFormat_Click(); });
+    connect(cmbDateFormat, &QComboBox::currentIndexChanged, this,
+            [this] { cmbDateFormat_Click(); });
     connect(cmdAction, &QPushButton::clicked, this, [this] { cmdAction_Click(); });
     Form_Centre(this);
 }
@@ -133,7 +136,8 @@ void frmLangSelection::cmbLanguages_Click()
     if (i < 0 || i >= packs_.size())
         return;
     txtCopyright->setPlainText(LangSelection_CopyrightText(packs_[i]));
-    cmbDateFormat->setCurrentIndex(packs_[i].Region >= 0 && packs_[i].Region <= 2 ? packs_[i].Region : -1);
+    cmbDateFormat->setCurrentIndex(packs_[i].Region >= 0 && packs_[i].Region <= 2 ? packs_[i].Region
+                                                                                  : -1);
     cmbDateFormat_Click();
 }
 

@@ -49,8 +49,7 @@ QStringList LanguagePacks_Find(const QString& folder)
 {
     QDir dir(folder);
     const QStringList names =
-        dir.entryList({QStringLiteral("*.lng")}, QDir::Files,
-                      QDir::Name | QDir::IgnoreCase);
+        dir.entryList({QStringLiteral("*.lng")}, QDir::Files, QDir::Name | QDir::IgnoreCase);
     QStringList paths;
     for (const QString& n : names)
         paths.append(dir.filePath(n));
@@ -61,8 +60,8 @@ QList<PackRecord> LanguagePacks_LoadList(int* storedTimeFormat)
 {
     Program& p = prog();
     for (int pass = 0; pass < 2; ++pass) {
-        *storedTimeFormat =
-            p.settings().GetSettingInt(QStringLiteral("Settings"), QStringLiteral("TimeFormatID"), -1);
+        *storedTimeFormat = p.settings().GetSettingInt(QStringLiteral("Settings"),
+                                                       QStringLiteral("TimeFormatID"), -1);
         QList<PackRecord> packs;
         for (const QString& path : LanguagePacks_Find(p.ProgramDir())) {
             packs.append(LanguagePack_Add(path));
@@ -70,8 +69,10 @@ QList<PackRecord> LanguagePacks_LoadList(int* storedTimeFormat)
         }
         if (!packs.isEmpty() || pass == 1)
             return packs;
-        System_CopyFileFromRes(QStringLiteral("LP_ENGLISH"), p.ProgramDir() + QStringLiteral("/english.lng"));
-        System_CopyFileFromRes(QStringLiteral("LP_GERMAN"), p.ProgramDir() + QStringLiteral("/german.lng"));
+        System_CopyFileFromRes(QStringLiteral("LP_ENGLISH"),
+                               p.ProgramDir() + QStringLiteral("/english.lng"));
+        System_CopyFileFromRes(QStringLiteral("LP_GERMAN"),
+                               p.ProgramDir() + QStringLiteral("/german.lng"));
     }
     return {};
 }
@@ -80,11 +81,14 @@ QString TimeFormat_ShowPreview(int arrayId)
 {
     switch (arrayId) {
     case 0:
-        return QStringLiteral("Zeit: HH:MM:SS (Beispiel: 15:48:32)\nDatum: TT.MM.JJJJ (Beispiel: 16.05.2001)");
+        return QStringLiteral(
+            "Zeit: HH:MM:SS (Beispiel: 15:48:32)\nDatum: TT.MM.JJJJ (Beispiel: 16.05.2001)");
     case 1:
-        return QStringLiteral("Time: HH:MM:SS (Example: 15:48:32)\nDate: DD/MM/YYYY (Example: 16/05/2001)");
+        return QStringLiteral(
+            "Time: HH:MM:SS (Example: 15:48:32)\nDate: DD/MM/YYYY (Example: 16/05/2001)");
     case 2:
-        return QStringLiteral("Time: H:MM:SS xx (Example: 3:48:32 PM)\nDate: M/D/YYYY (Example: 05/16/2001)");
+        return QStringLiteral(
+            "Time: H:MM:SS xx (Example: 3:48:32 PM)\nDate: M/D/YYYY (Example: 05/16/2001)");
     default:
         return {};
     }

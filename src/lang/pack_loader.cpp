@@ -35,8 +35,8 @@ PackLoadResult LanguagePack_Read(const QString& path, LangTable& table, PackLoad
     table.clear();
     int counter = 0;
     bool swapped = false;
-    const QLatin1String comment("//"), id("ID="), compat("COMPATIBILITY="),
-        copyright("COPYRIGHT="), region("REGION=");
+    const QLatin1String comment("//"), id("ID="), compat("COMPATIBILITY="), copyright("COPYRIGHT="),
+        region("REGION=");
     for (const QString& line : file.lines) {
         if (observer)
             observer->processEvents();

@@ -11,9 +11,9 @@ class Program;
 class PackLoadObserver {
 public:
     virtual ~PackLoadObserver() = default;
-    virtual void opened(const QString& id) = 0;             // the ID line was read
+    virtual void opened(const QString& id) = 0;               // the ID line was read
     virtual void progress(int value, bool colorsSwapped) = 0; // after every text line
-    virtual void finished() = 0;                               // end of the file
+    virtual void finished() = 0;                              // end of the file
     // Lets pending window events run; called after every line.
     virtual void processEvents() {}
 };

@@ -61,8 +61,7 @@ void setWrappedCaption(QCheckBox* box, const QString& text)
     }
     lines.append(line);
     box->setText(lines.join(QLatin1Char('\n')));
-    box->resize(box->width(),
-                std::max(tw(255), int(lines.size()) * metrics.lineSpacing() + 4));
+    box->resize(box->width(), std::max(tw(255), int(lines.size()) * metrics.lineSpacing() + 4));
     box->setAccessibleName(text);
 }
 
@@ -263,8 +262,7 @@ void frmFileHandler::createControls()
     });
     connect(lvFileList, &QTreeWidget::itemClicked, this, [this] { lvFileList_ItemClick(); });
     connect(lvFileList, &QTreeWidget::currentItemChanged, this, [this] {
-        if (!filling_ && QApplication::mouseButtons() == Qt::NoButton &&
-            lvFileList->currentItem())
+        if (!filling_ && QApplication::mouseButtons() == Qt::NoButton && lvFileList->currentItem())
             lvFileList_ItemClick();
     });
     connect(lvFileList, &QTreeWidget::itemDoubleClicked, this, [this] {
@@ -399,8 +397,8 @@ void frmFileHandler::Files_UnitsGetAll()
     lvFileList->clear();
     const QList<UnitRow> rows = ::Files_UnitsGetAll(state_.selectedFolderPath());
     for (const UnitRow& row : rows) {
-        auto* item =
-            new UnitListItem(lvFileList, QStringList{row.Name, row.Created, row.LastTest, row.Items});
+        auto* item = new UnitListItem(lvFileList,
+                                      QStringList{row.Name, row.Created, row.LastTest, row.Items});
         item->setIcon(0, picture("lib_unit"));
     }
     lvFileList->sortItems(0, Qt::AscendingOrder);
@@ -644,9 +642,8 @@ void frmFileHandler::cmdAction_Click(int index)
         return;
     }
     // "Only unknown words" counts only while the unit's list is really there.
-    const bool onlyUnknown =
-        CheckOnlyUnknown->isChecked() &&
-        ::FileLXU_CheckIfLX1Available(state_.selectedFolderPath(), name);
+    const bool onlyUnknown = CheckOnlyUnknown->isChecked() &&
+                             ::FileLXU_CheckIfLX1Available(state_.selectedFolderPath(), name);
     switch (purpose_) {
     case LibraryPurpose::Save:
         if (Library_SaveUnit(state_, name, txtProperty0->text(), txtProperty1->toPlainText(),

@@ -98,8 +98,7 @@ bool samePlace(const QString& source, const QString& target)
     const QFileInfo t(target);
     if (s.exists() && t.exists() && s.canonicalFilePath() == t.canonicalFilePath())
         return true;
-    return source.compare(target, Qt::CaseInsensitive) == 0 &&
-           Folder_IgnoresCase(t.absolutePath());
+    return source.compare(target, Qt::CaseInsensitive) == 0 && Folder_IgnoresCase(t.absolutePath());
 }
 
 // A name beside `base` that nothing uses yet, for a file kept aside while it is replaced.
@@ -151,9 +150,15 @@ std::optional<SystemError> replaceWith(const QString& source, const QString& tar
 
 int versionMajor(const QString& version) { return version.section(QLatin1Char('.'), 0, 0).toInt(); }
 
-MsgAnswer ask(const QString& text) { return prog().ui().message(text, MsgIcon::Question, MsgButtons::YesNo); }
+MsgAnswer ask(const QString& text)
+{
+    return prog().ui().message(text, MsgIcon::Question, MsgButtons::YesNo);
+}
 
-void tell(int langText, MsgIcon icon) { prog().ui().message(LangText(langText), icon, MsgButtons::Ok); }
+void tell(int langText, MsgIcon icon)
+{
+    prog().ui().message(LangText(langText), icon, MsgButtons::Ok);
+}
 
 } // namespace
 
@@ -329,9 +334,9 @@ bool Files_GetAll(FolderTree& tree, const QString& StartDir)
     const QDir dir(StartDir);
     const QFileInfo info(StartDir);
     if (!info.isDir() || !info.isReadable()) {
-        const SystemError error =
-            info.exists() ? SystemError{70, QStringLiteral("Permission denied")}
-                          : SystemError{76, QStringLiteral("Path not found")};
+        const SystemError error = info.exists()
+                                      ? SystemError{70, QStringLiteral("Permission denied")}
+                                      : SystemError{76, QStringLiteral("Path not found")};
         ErrorReport(QStringLiteral("An error occurred while loading the file structure."),
                     QStringLiteral("frmFileHandler_Files_GetAll(") + shown(StartDir) +
                         QLatin1Char(')'),
@@ -339,9 +344,9 @@ bool Files_GetAll(FolderTree& tree, const QString& StartDir)
         return false;
     }
     // Linked folders are not followed: a link could loop or lead out of the user's folder.
-    const QFileInfoList subs = dir.entryInfoList(
-        QDir::Dirs | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot | QDir::NoSymLinks,
-        QDir::Name);
+    const QFileInfoList subs = dir.entryInfoList(QDir::Dirs | QDir::Hidden | QDir::System |
+                                                     QDir::NoDotAndDotDot | QDir::NoSymLinks,
+                                                 QDir::Name);
     for (const QFileInfo& sub : subs) {
         if (sub.fileName() == kOptionsFolder)
             continue;
@@ -377,8 +382,9 @@ QList<UnitRow> Files_UnitsGetAll(const QString& folderPath)
     QDir::Filters filters = QDir::Files | QDir::NoSymLinks;
     if (!Folder_IgnoresCase(folderPath))
         filters |= QDir::CaseSensitive;
-    const QFileInfoList files = QDir(folderPath).entryInfoList(
-        {QLatin1Char('*') + kUnitExtension}, filters, QDir::Name | QDir::IgnoreCase);
+    const QFileInfoList files = QDir(folderPath)
+                                    .entryInfoList({QLatin1Char('*') + kUnitExtension}, filters,
+                                                   QDir::Name | QDir::IgnoreCase);
     bool converted = false;
     for (const QFileInfo& file : files) {
         processPending();
@@ -401,8 +407,8 @@ QList<UnitRow> Files_UnitsGetAll(const QString& folderPath)
         }
         if (!head.ok) {
             ErrorReport(QStringLiteral("An error occurred while converting a file!"),
-                        QStringLiteral("frmFileHandler_Files_UnitsGetAll()"),
-                        head.error.details(), false);
+                        QStringLiteral("frmFileHandler_Files_UnitsGetAll()"), head.error.details(),
+                        false);
             rows.append(row);
             continue;
         }
@@ -419,8 +425,7 @@ QList<UnitRow> Files_UnitsGetAll(const QString& folderPath)
 
 bool FileLXU_CheckIfLX1Available(const QString& folderPath, const QString& name)
 {
-    return !name.isEmpty() &&
-           File_Exists(folderPath + QLatin1Char('/') + name + kTwinExtension);
+    return !name.isEmpty() && File_Exists(folderPath + QLatin1Char('/') + name + kTwinExtension);
 }
 
 UnitPropertyTexts FileLXU_ShowProperties(const QString& selectedFolder, const QString& name)
@@ -489,8 +494,7 @@ void Files_CopySelectedFile(LibraryState& state)
 {
     if (state.selectedNode < 0 || state.selectedUnit.isEmpty())
         return;
-    state.clipboard = {Path_GetUserRelative(unitPathOf(state, state.selectedUnit)),
-                       ClipMode::Copy};
+    state.clipboard = {Path_GetUserRelative(unitPathOf(state, state.selectedUnit)), ClipMode::Copy};
 }
 
 LibraryOpResult Files_PasteSourceFile(LibraryState& state, const QStringList& listedNames)
@@ -742,7 +746,8 @@ LibrarySaveResult Library_SaveUnit(const LibraryState& state, const QString& nam
     editorUnit().props.Hints = hints;
     const OverWriteTendDataMode mode =
         newRecords ? OverWriteTendDataMode::StartNew : OverWriteTendDataMode::Keep;
-    return Files_SaveUnit(path, true, mode) ? LibrarySaveResult::Saved : LibrarySaveResult::NotSaved;
+    return Files_SaveUnit(path, true, mode) ? LibrarySaveResult::Saved
+                                            : LibrarySaveResult::NotSaved;
 }
 
 void Library_AddToTestList(const LibraryState& state, const QString& name, bool onlyUnknown)

@@ -24,7 +24,8 @@ bool Main_PrepareLanguage(Program& p)
     SettingsStore& s = p.settings();
     p.LangPackPath = s.GetSetting(QStringLiteral("Settings"), QStringLiteral("LangPack"),
                                   QStringLiteral("none.lng"));
-    p.TimeFormatID = s.GetSettingInt(QStringLiteral("Settings"), QStringLiteral("TimeFormatID"), -1);
+    p.TimeFormatID =
+        s.GetSettingInt(QStringLiteral("Settings"), QStringLiteral("TimeFormatID"), -1);
     if (p.LangPackPath.isEmpty() || !File_Exists(p.LangPackPath)) {
         frmLangSelection dlg;
         if (!dlg.LanguagePacks_Load())

@@ -14,7 +14,8 @@ void Startup_ReadValues(Program& p)
 {
     SettingsStore& s = p.settings();
     p.LastUser = s.GetSettingInt(QStringLiteral("Settings"), QStringLiteral("LastUser"), 0);
-    p.ExcelPath = s.GetSetting(QStringLiteral("System"), QStringLiteral("appExcel.Path"), QString());
+    p.ExcelPath =
+        s.GetSetting(QStringLiteral("System"), QStringLiteral("appExcel.Path"), QString());
     p.DefaultFont = QFont(QStringLiteral("Arial"), 10);
     p.DefaultFont.setBold(false);
     p.DefaultFont.setItalic(false);
@@ -40,8 +41,8 @@ void Settings_CheckUserDirs(Program& p)
 
 StoredFormat StoredFormat_Compare(Program& p)
 {
-    const QString stored = p.settings().GetSetting(QStringLiteral("VersionInfo"),
-                                                   QStringLiteral("FileData"), QStringLiteral("0.00"));
+    const QString stored = p.settings().GetSetting(
+        QStringLiteral("VersionInfo"), QStringLiteral("FileData"), QStringLiteral("0.00"));
     const double have = stored.trimmed().toDouble();
     const double current = p.UnitFormatVersion().toDouble();
     if (have < current)
@@ -57,8 +58,8 @@ void StoredFormat_Check(Program& p, const std::function<void(bool)>& pauseTimer,
     switch (StoredFormat_Compare(p)) {
     case StoredFormat::LowerWithUsers:
         pauseTimer(true);
-        if (p.ui().message(LangText(21), MsgIcon::Information, MsgButtons::OkCancel, LangText(22)) ==
-            MsgAnswer::Ok) {
+        if (p.ui().message(LangText(21), MsgIcon::Information, MsgButtons::OkCancel,
+                           LangText(22)) == MsgAnswer::Ok) {
             openConversion();
         } else {
             p.ui().message(LangText(23), MsgIcon::Information, MsgButtons::Ok);
@@ -74,7 +75,8 @@ void StoredFormat_Check(Program& p, const std::function<void(bool)>& pauseTimer,
                            "format of your files. Please try to update your software!"),
             QString(),
             QStringLiteral("File version: ") + stored,
-            QStringLiteral("Supported file version by this software version: ") + p.UnitFormatVersion(),
+            QStringLiteral("Supported file version by this software version: ") +
+                p.UnitFormatVersion(),
             QString(),
             QStringLiteral("Please consult the software author for further assistance"),
         };

@@ -20,4 +20,3 @@ StoredFormat StoredFormat_Compare(Program& p);
 // `openConversion` opens the conversion dialog.
 void StoredFormat_Check(Program& p, const std::function<void(bool)>& pauseTimer,
                         const std::function<void()>& openConversion);
-

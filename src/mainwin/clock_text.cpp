@@ -10,6 +10,6 @@ QString Clock_Text(const QDateTime& now)
     QString timeFormat = locale.timeFormat(QLocale::LongFormat);
     timeFormat.remove(QRegularExpression(QStringLiteral("\\s*t+")));
     const QString time = locale.toString(now.time(), timeFormat.trimmed());
-    return locale.dayName(now.date().dayOfWeek(), QLocale::LongFormat) + QStringLiteral(", ")
-           + locale.toString(now.date(), QLocale::ShortFormat) + QLatin1Char(' ') + time;
+    return locale.dayName(now.date().dayOfWeek(), QLocale::LongFormat) + QStringLiteral(", ") +
+           locale.toString(now.date(), QLocale::ShortFormat) + QLatin1Char(' ') + time;
 }

@@ -22,14 +22,16 @@ InfoPage::InfoPage(FRMMain* main, QWidget* page) : QObject(page), main_(main)
     imgInfoLogo = new QLabel(page);
     imgInfoLogo->setObjectName(QStringLiteral("imgInfoLogo"));
     imgInfoLogo->setGeometry(twRect(1957, 1080, 6300, 1800));
-    imgInfoLogo->setPixmap(QIcon(QStringLiteral(":/images/info_logo.svg")).pixmap(imgInfoLogo->size()));
+    imgInfoLogo->setPixmap(
+        QIcon(QStringLiteral(":/images/info_logo.svg")).pixmap(imgInfoLogo->size()));
     imgInfoLogo->setAccessibleName(prog().ProgramTitle());
 
     lblInfoTitle = MainWindow_Label(page, MainWindow_Arial(13.5, true), Qt::white, Qt::AlignCenter);
     lblInfoTitle->setObjectName(QStringLiteral("lblInfoTitle"));
     lblInfoTitle->setGeometry(twRect(0, 3240, PageWidth, 420));
 
-    lblVersion = MainWindow_Label(page, MainWindow_Arial(9.75), QColor(158, 192, 245), Qt::AlignCenter);
+    lblVersion =
+        MainWindow_Label(page, MainWindow_Arial(9.75), QColor(158, 192, 245), Qt::AlignCenter);
     lblVersion->setObjectName(QStringLiteral("lblVersion"));
     lblVersion->setGeometry(twRect(0, 3660, PageWidth, 300));
 
@@ -41,7 +43,8 @@ InfoPage::InfoPage(FRMMain* main, QWidget* page) : QObject(page), main_(main)
     imgInfoGlobe = new QLabel(page);
     imgInfoGlobe->setObjectName(QStringLiteral("imgInfoGlobe"));
     imgInfoGlobe->setGeometry(twRect(4748, 5640, 720, 720));
-    imgInfoGlobe->setPixmap(QIcon(QStringLiteral(":/images/globe.svg")).pixmap(imgInfoGlobe->size()));
+    imgInfoGlobe->setPixmap(
+        QIcon(QStringLiteral(":/images/globe.svg")).pixmap(imgInfoGlobe->size()));
 
     lblLink = MainWindow_Label(page, MainWindow_Arial(9.75, true), LinkGreen, Qt::AlignCenter);
     lblLink->setObjectName(QStringLiteral("lblLink"));

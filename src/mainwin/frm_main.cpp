@@ -29,8 +29,8 @@ constexpr int BackgroundWidth = 11880;
 constexpr int BackgroundHeight = 8880;
 constexpr int ButtonLeft = 240;
 constexpr int ButtonSize = 825;
-constexpr std::array<int, FRMMain::ModeCount + 1> ButtonTop{0, 480, 1320, 2160, 3000,
-                                                            6120, 6960, 7800};
+constexpr std::array<int, FRMMain::ModeCount + 1> ButtonTop{0,    480,  1320, 2160,
+                                                            3000, 6120, 6960, 7800};
 constexpr int PageLeft = 1200;
 constexpr int PageTop = 240;
 constexpr int PageWidth = 10215;
@@ -46,7 +46,8 @@ constexpr std::array<const char*, FRMMain::ModeCount + 1> ButtonIcon{
     ":/images/mode_settings.svg",
     ":/images/mode_info.svg",
     ":/images/mode_web.svg",
-    ":/images/mode_end.svg"};
+    ":/images/mode_end.svg",
+};
 // Page captions: Editor, Learn, Test, Settings, Info.
 constexpr std::array<int, FRMMain::PageCount> PageCaption{190, 150, 100, 240, 89};
 
@@ -74,8 +75,9 @@ FRMMain::FRMMain(QWidget* parent) : QWidget(parent)
     for (int k = 0; k < 2 * ModeCount; ++k) {
         const int top = ButtonTop[k / 2 + 1];
         const bool title = k % 2 == 0;
-        lblCaption[k] = MainWindow_Label(picBackground, title ? MainWindow_Arial(12, true) : MainWindow_Arial(9.75),
-                                  title ? Yellow : QColor(Qt::white));
+        lblCaption[k] = MainWindow_Label(
+            picBackground, title ? MainWindow_Arial(12, true) : MainWindow_Arial(9.75),
+            title ? Yellow : QColor(Qt::white));
         lblCaption[k]->setObjectName(QStringLiteral("lblCaption%1").arg(k));
         lblCaption[k]->setGeometry(title ? twRect(CaptionLeft, top + 90, 10320, 360)
                                          : twRect(CaptionLeft, top + 450, 10320, 300));
@@ -99,7 +101,7 @@ FRMMain::FRMMain(QWidget* parent) : QWidget(parent)
     lblStatus->setAccessibleName(QStringLiteral("Status"));
 
     lblUser = MainWindow_Label(picBackground, MainWindow_Arial(9.75, true), Qt::white,
-                        Qt::AlignRight | Qt::AlignVCenter);
+                               Qt::AlignRight | Qt::AlignVCenter);
     lblUser->setObjectName(QStringLiteral("lblUser"));
     lblUser->setGeometry(twRect(9420, 20, 1875, 225));
     lblUser->setText(QStringLiteral("<Login>"));
@@ -107,7 +109,8 @@ FRMMain::FRMMain(QWidget* parent) : QWidget(parent)
     Pages_Build();
 
     // The clock and the minimise control stand on the window, not on the background.
-    lblTime = MainWindow_Label(this, MainWindow_Arial(9.75), Qt::white, Qt::AlignRight | Qt::AlignVCenter);
+    lblTime = MainWindow_Label(this, MainWindow_Arial(9.75), Qt::white,
+                               Qt::AlignRight | Qt::AlignVCenter);
     lblTime->setObjectName(QStringLiteral("lblTime"));
     lblTime->setGeometry(twRect(10080, 90, 4815, 255));
     lblTime->setAccessibleName(QStringLiteral("Clock"));
@@ -217,8 +220,7 @@ void FRMMain::GUI_Initialize()
 {
     picBackground->move((width() - picBackground->width()) / 2,
                         (height() - picBackground->height()) / 2);
-    picButtonBar->move(picBackground->x(),
-                       picBackground->y() + picBackground->height() + tw(10));
+    picButtonBar->move(picBackground->x(), picBackground->y() + picBackground->height() + tw(10));
     for (PageFrame* f : frmFrame)
         f->move(tw(PageLeft), tw(PageTop));
     imgWinControl->move(width() - imgWinControl->width() - tw(100), tw(50));
@@ -427,8 +429,8 @@ bool FRMMain::Form_KeyDown(int key, Qt::KeyboardModifiers modifiers)
 // the link label's clicks.
 bool FRMMain::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::KeyPress && watched->isWidgetType()
-        && static_cast<QWidget*>(watched)->window() == this) {
+    if (event->type() == QEvent::KeyPress && watched->isWidgetType() &&
+        static_cast<QWidget*>(watched)->window() == this) {
         const auto* key = static_cast<QKeyEvent*>(event);
         return Form_KeyDown(key->key(), key->modifiers());
     }

@@ -29,8 +29,16 @@ class FRMMain : public QWidget, public LoginHost, public StatusLine {
     Q_OBJECT
 public:
     // Modes; the numbers are the indexes of the mode buttons.
-    enum Mode { ModeNone = 0, ModeEditor, ModeLearn, ModeTest, ModeSettings, ModeInfo,
-                ModeWebPage, ModeEnd };
+    enum Mode {
+        ModeNone = 0,
+        ModeEditor,
+        ModeLearn,
+        ModeTest,
+        ModeSettings,
+        ModeInfo,
+        ModeWebPage,
+        ModeEnd
+    };
     static constexpr int ModeCount = 7;
     static constexpr int PageCount = 5; // page index = mode - 1 for modes 1 to 5
     // The pages in order.
@@ -93,12 +101,11 @@ public:
     bool FRMSearchIsLoaded = false;
     bool RejectStartDialogue = false;
 
-
     // Controls
     BackgroundPicture* picBackground = nullptr;
     std::array<ModeButton*, ModeCount + 1> imgButton{}; // 1 to 7; [0] unused
     std::array<QLabel*, 2 * ModeCount> lblCaption{};    // title and description per mode
-    std::array<PageFrame*, PageCount> frmFrame{};        // the pages' contents go in here
+    std::array<PageFrame*, PageCount> frmFrame{};       // the pages' contents go in here
     QLabel* lblStatus = nullptr;
     QLabel* lblUser = nullptr;
     QLabel* lblTime = nullptr;

@@ -15,10 +15,7 @@ bool matchesForm(const QString& piece, const AnswerForm& form)
     return !form.ToLess.isEmpty() && piece == form.ToLess;
 }
 
-bool keptInHint(QChar c)
-{
-    return c == u'(' || c == u')' || c == u',';
-}
+bool keptInHint(QChar c) { return c == u'(' || c == u')' || c == u','; }
 
 } // namespace
 
@@ -157,7 +154,7 @@ HelpText Study_GiveHelp(const QString& answerSide, const QString& answerFontName
     HelpText h;
     h.Hint = hint;
     h.InAnswerFont = answerFontName != defaultFontName;
-    h.Shown = h.InAnswerFont ? hint
-                             : LangText(355) + QStringLiteral(" \"") + hint + QLatin1Char('"');
+    h.Shown =
+        h.InAnswerFont ? hint : LangText(355) + QStringLiteral(" \"") + hint + QLatin1Char('"');
     return h;
 }

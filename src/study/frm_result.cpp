@@ -71,8 +71,8 @@ void TrendPicture::paintEvent(QPaintEvent*)
     font.setPixelSize(140); // twips: about 7 points
     p.setFont(font);
     const auto print = [&p](const TrendLabel& label) {
-        p.drawText(QRect(label.pos, QSize(1200, TrendTextHeight)),
-                   Qt::AlignLeft | Qt::AlignVCenter, label.text);
+        p.drawText(QRect(label.pos, QSize(1200, TrendTextHeight)), Qt::AlignLeft | Qt::AlignVCenter,
+                   label.text);
     };
 
     p.setPen(black);
@@ -117,11 +117,10 @@ frmResult::frmResult(Tag role, QWidget* parent) : QDialog(parent), tag(role)
     mark.setColor(QPalette::WindowText, kMarkColour);
     lblValue[2]->setPalette(mark);
 
-    lblPercent = makeLabel(fraResult, twRect(3720, 300, 1830, 540), arial(20, true),
-                           Qt::AlignCenter);
+    lblPercent =
+        makeLabel(fraResult, twRect(3720, 300, 1830, 540), arial(20, true), Qt::AlignCenter);
     lblPercent->setObjectName(QStringLiteral("lblPercent"));
-    lblDate = makeLabel(fraResult, twRect(3720, 870, 1830, 255), arial(9, false),
-                        Qt::AlignCenter);
+    lblDate = makeLabel(fraResult, twRect(3720, 870, 1830, 255), arial(9, false), Qt::AlignCenter);
     lblDate->setObjectName(QStringLiteral("lblDate"));
     ggResult = new GaugeStrip(fraResult);
     ggResult->setObjectName(QStringLiteral("ggResult"));

@@ -487,10 +487,7 @@ void frmStudyMain::cmdKeys_Click(int index)
     TXTTrans->setFocus();
 }
 
-void frmStudyMain::cmdHintsStart_Click()
-{
-    session_.Hints_Done();
-}
+void frmStudyMain::cmdHintsStart_Click() { session_.Hints_Done(); }
 
 void frmStudyMain::VScroll_Change(int index, int value)
 {
@@ -630,15 +627,9 @@ void frmStudyMain::Outcome_Show(bool allRight, const QString& answerBoxText)
     setFocus();
 }
 
-QString frmStudyMain::TXTTrans_Text() const
-{
-    return TXTTrans->text();
-}
+QString frmStudyMain::TXTTrans_Text() const { return TXTTrans->text(); }
 
-void frmStudyMain::TXTTrans_Focus()
-{
-    TXTTrans->setFocus();
-}
+void frmStudyMain::TXTTrans_Focus() { TXTTrans->setFocus(); }
 
 void frmStudyMain::Status_PrintOut(const QString& msg, int fontType, int msgColor)
 {
@@ -676,10 +667,7 @@ void frmStudyMain::Stats_Show(const StudyStats& stats)
     Gauge[2]->setValue(stats.Success);
 }
 
-void frmStudyMain::TimeGauge_Set(int value)
-{
-    Gauge[0]->setValue(value);
-}
+void frmStudyMain::TimeGauge_Set(int value) { Gauge[0]->setValue(value); }
 
 void frmStudyMain::Timer_Start(StudyTimer timer)
 {
@@ -696,10 +684,7 @@ bool frmStudyMain::Timer_IsActive(StudyTimer timer) const
     return (timer == StudyTimer::Time ? TimerStudy : TimerRemark)->isActive();
 }
 
-void frmStudyMain::RepeatMarker_Show(bool visible)
-{
-    imgRepeat->setVisible(visible);
-}
+void frmStudyMain::RepeatMarker_Show(bool visible) { imgRepeat->setVisible(visible); }
 
 void frmStudyMain::Settings_SetFont()
 {

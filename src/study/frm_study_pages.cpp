@@ -26,9 +26,9 @@ namespace {
 constexpr int LeftColumn = 240;
 constexpr int RightColumn = 5175;
 constexpr int ColumnWidth = 4800;
-constexpr int InnerLeft = 120;  // a group inside a column's frame
+constexpr int InnerLeft = 120; // a group inside a column's frame
 constexpr int InnerWidth = 4560;
-constexpr int RowLeft = 180;    // the controls inside a group
+constexpr int RowLeft = 180; // the controls inside a group
 constexpr int RowWidth = 4260;
 constexpr int RowHeight = 255;
 constexpr int RowPitch = 270;
@@ -220,8 +220,7 @@ QCheckBox* StudyPages::check(QWidget* parent, int text, int left, int top, int w
     return b;
 }
 
-QPushButton* StudyPages::button(QWidget* parent, int text, int left, int top, int width,
-                                int height)
+QPushButton* StudyPages::button(QWidget* parent, int text, int left, int top, int width, int height)
 {
     auto* b = new QPushButton(parent);
     b->setGeometry(twRect(left, top, width, height));
@@ -251,8 +250,8 @@ QSlider* StudyPages::slider(QWidget* parent, int index, int label, int left, int
     return s;
 }
 
-void StudyPages::SheetsHelpAndStart_Build(QWidget* page, int index, int sheetsTop,
-                                          int sheetsText, int helpTop, int helpText)
+void StudyPages::SheetsHelpAndStart_Build(QWidget* page, int index, int sheetsTop, int sheetsText,
+                                          int helpTop, int helpText)
 {
     // Both pages: the sheet selector group, the help frame and the buttons in the corner.
     // The texts follow one another: selector, Management..., Save..., Tasks, Start.
@@ -287,7 +286,8 @@ void StudyPages::TestPage_Build(QWidget* page)
     lstTestUnits->setGeometry(twRect(RowLeft, FirstRow, 4200, 1125));
     lstTestUnits->setSelectionMode(QAbstractItemView::SingleSelection);
     captions_.append({lstTestUnits, 102});
-    connect(lstTestUnits, &QListWidget::itemSelectionChanged, this, [this] { lstTestUnits_Click(); });
+    connect(lstTestUnits, &QListWidget::itemSelectionChanged, this,
+            [this] { lstTestUnits_Click(); });
     cmdTestAdd = button(fraTestUnit, 104, 1680, 1500, ButtonWidth, ButtonHeight);
     cmdTestAdd->setObjectName(QStringLiteral("cmdTestAdd"));
     connect(cmdTestAdd, &QPushButton::clicked, this, [this] { cmdTestAdd_Click(); });
@@ -414,7 +414,8 @@ void StudyPages::LearnPage_Build(QWidget* page)
         fraHelp[i]->hide();
         connect(cmbOptionSheets[i], &QComboBox::activated, this,
                 [this, kind] { cmbOptionSheets_Click(kind); });
-        connect(cmdSheetSave[i], &QPushButton::clicked, this, [this, kind] { cmdSheetSave_Click(kind); });
+        connect(cmdSheetSave[i], &QPushButton::clicked, this,
+                [this, kind] { cmdSheetSave_Click(kind); });
         connect(cmdSheetManage[i], &QPushButton::clicked, this,
                 [this, kind] { cmdSheetManage_Click(kind); });
         connect(cmdTasks[i], &QPushButton::clicked, this, [this] { cmdTasks_Click(); });
@@ -552,7 +553,8 @@ void StudyPages::Enabling_Refresh(SheetKind kind)
         cmdTestRemove->setEnabled(e.remove);
         cmdTestAdd->setEnabled(true);
     } else {
-        const StudyPageEnabling e = StudyPage_Enabling(values(kind), !studyState().LearnUnit.Path.isEmpty(), false);
+        const StudyPageEnabling e =
+            StudyPage_Enabling(values(kind), !studyState().LearnUnit.Path.isEmpty(), false);
         chkCheck2[1]->setEnabled(e.subItemsFollow);
         Slider[2]->setEnabled(e.timeSlider);
         lblSlider[2]->setEnabled(e.timeSlider);
@@ -594,15 +596,17 @@ void StudyPages::Settings_ShowSelectedUnit()
         }
     }
     testLineSelected_ = false;
-    lblLearnUnit->setText(studyState().LearnUnit.Path.isEmpty() ? LangText(153)
-                                                      : Settings_UnitText(studyState().LearnUnit));
+    lblLearnUnit->setText(studyState().LearnUnit.Path.isEmpty()
+                              ? LangText(153)
+                              : Settings_UnitText(studyState().LearnUnit));
     Enabling_Refresh(SheetKind::Test);
     Enabling_Refresh(SheetKind::Learn);
 }
 
 void StudyPages::lstTestUnits_Click()
 {
-    testLineSelected_ = !studyState().TestUnitList.isEmpty() && !lstTestUnits->selectedItems().isEmpty();
+    testLineSelected_ =
+        !studyState().TestUnitList.isEmpty() && !lstTestUnits->selectedItems().isEmpty();
     Enabling_Refresh(SheetKind::Test);
 }
 

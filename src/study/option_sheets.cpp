@@ -17,8 +17,8 @@ void showInvalidName() { prog().ui().message(LangText(12), MsgIcon::Critical, Ms
 SheetList General_OptionSheetsLoadList(SheetKind kind, const QString& SelectItemTXT)
 {
     QString wanted = SelectItemTXT;
-    const qsizetype slash = std::max(wanted.lastIndexOf(QLatin1Char('\\')),
-                                     wanted.lastIndexOf(QLatin1Char('/')));
+    const qsizetype slash =
+        std::max(wanted.lastIndexOf(QLatin1Char('\\')), wanted.lastIndexOf(QLatin1Char('/')));
     if (slash >= 0)
         wanted = wanted.mid(slash + 1);
     wanted = OptionSheet_NameWithoutExtension(wanted, kind);
@@ -82,7 +82,10 @@ OptionSheetsApplyScope::OptionSheetsApplyScope() : previous_(studyState().Option
     studyState().OptionsSheetsDoNotChange = true;
 }
 
-OptionSheetsApplyScope::~OptionSheetsApplyScope() { studyState().OptionsSheetsDoNotChange = previous_; }
+OptionSheetsApplyScope::~OptionSheetsApplyScope()
+{
+    studyState().OptionsSheetsDoNotChange = previous_;
+}
 
 SheetSaveResult OptionFile_Save(const QString& name, const OptionSheet& sheet)
 {
@@ -142,9 +145,8 @@ SheetDeleteStatus OptionFile_Delete(SheetKind kind, const QString& FileName, boo
         showInvalidName();
         return SheetDeleteStatus::InvalidName;
     }
-    if (ShowMsg &&
-        prog().ui().message(LangText(717) + QLatin1Char('\n') + FileName, MsgIcon::Critical,
-                            MsgButtons::YesNo) != MsgAnswer::Yes)
+    if (ShowMsg && prog().ui().message(LangText(717) + QLatin1Char('\n') + FileName,
+                                       MsgIcon::Critical, MsgButtons::YesNo) != MsgAnswer::Yes)
         return SheetDeleteStatus::Declined;
 
     const auto fail = [&](const SystemError& e) {

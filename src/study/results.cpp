@@ -90,15 +90,16 @@ TrendDrawing Trend_Build(const QList<TendencyRecord>& records)
             const int x = TrendLeft + d * k;
             const int y = Trend_Y(record.Percent);
             drawing.segments.append(QLine(x, previousY, x + d, y));
-            drawing.dates.append({QPoint(x, 1800), Date_Format(record.When.left(6), DateKind::DayMonth)});
+            drawing.dates.append(
+                {QPoint(x, 1800), Date_Format(record.When.left(6), DateKind::DayMonth)});
             previousY = y;
             sum += record.Percent;
         }
         const int g = Round_HalfEven(sum, c);
         if (g > 10 && g < 90) {
             drawing.averageLine = QLine(TrendLeft, Trend_Y(g), TrendAreaWidth, Trend_Y(g));
-            drawing.averageLabel = TrendLabel{QPoint(50, Trend_Y(g) - 100),
-                                              QString::number(g) + QLatin1Char('%')};
+            drawing.averageLabel =
+                TrendLabel{QPoint(50, Trend_Y(g) - 100), QString::number(g) + QLatin1Char('%')};
         }
     }
     drawing.scale = {TrendLabel{QPoint(50, 1700), QStringLiteral("0%")},
@@ -114,8 +115,8 @@ TrendDrawing GUI_Tendencies_GetAndSaveNew(const QString& unitPath, int percent,
         return Trend_Build({});
     Tends_AddRecord(unitPath, percent, dateNow);
     const int i = Tends_FindUnit(unitPath);
-    const TrendDrawing drawing = Trend_Build(i >= 0 ? studyState().tends.entries[i].Records
-                                                    : QList<TendencyRecord>());
+    const TrendDrawing drawing =
+        Trend_Build(i >= 0 ? studyState().tends.entries[i].Records : QList<TendencyRecord>());
     Tends_Save();
     FileLXU_ChangePropLastTest(p.UsersDir() + QLatin1Char('/') + unitPath,
                                Date_Stored(p.clock().today()));

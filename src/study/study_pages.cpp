@@ -13,8 +13,7 @@ constexpr int ShownPathTail = 37;
 constexpr int ExtensionLength = 4; // ".lxu" or ".lx1"
 } // namespace
 
-StudyPageEnabling StudyPage_Enabling(const OptionSheet& values, bool unitsChosen,
-                                     bool lineSelected)
+StudyPageEnabling StudyPage_Enabling(const OptionSheet& values, bool unitsChosen, bool lineSelected)
 {
     StudyPageEnabling e;
     e.subItemsFollow = values.WordOrder == 0;

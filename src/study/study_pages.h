@@ -16,7 +16,7 @@ struct StudyPageEnabling {
     bool timeSlider = false;     // test page: Slider(1); learn page: Slider(2)
     bool timeBar = false;        // show available time
     bool start = false;
-    bool remove = false;         // test page only
+    bool remove = false; // test page only
     bool operator==(const StudyPageEnabling&) const = default;
 };
 // unitsChosen: the test list holds units, or the learn unit is set; lineSelected: a line of

@@ -93,7 +93,8 @@ public:
     bool UserGotHelp() const { return userGotHelp_; }
     int RemarkLoopNo() const { return remarkLoopNo_; }
 
-    // A fresh run over studyState().entries with studyState().studySettings: the hints or the first entry.
+    // A fresh run over studyState().entries with studyState().studySettings: the hints or the first
+    // entry.
     void Study_Start();
     // The button of the hints panel: the first entry.
     void Hints_Done();

@@ -3,6 +3,7 @@
 
 class QWidget;
 
-// Opens the study window modally for the unit in studyState().entries with studyState().studySettings:
-// a test run when `test`, else a learn run. Returns when the window has closed.
+// Opens the study window modally for the unit in studyState().entries with
+// studyState().studySettings: a test run when `test`, else a learn run. Returns when the window has
+// closed.
 void StudyWindow_Show(bool test, QWidget* parent);

@@ -102,11 +102,10 @@ void Tends_Load()
         const QChar first = line.front();
         if (first == QLatin1Char('v') || first == QLatin1Char('V')) {
             if (line.toLower() != version) {
-                p.ui().message(
-                    QStringLiteral("Das Format der Tendenz-Datei ist ungültig! Die "
-                                   "Lernprotokollierung kann nicht angezeigt werden.\n"
-                                   "Weitere Fehler sind nicht ausgeschlossen!"),
-                    MsgIcon::Warning, MsgButtons::Ok);
+                p.ui().message(QStringLiteral("Das Format der Tendenz-Datei ist ungültig! Die "
+                                              "Lernprotokollierung kann nicht angezeigt werden.\n"
+                                              "Weitere Fehler sind nicht ausgeschlossen!"),
+                               MsgIcon::Warning, MsgButtons::Ok);
                 break;
             }
         } else if (first == QLatin1Char('[')) {
@@ -152,8 +151,7 @@ bool Tends_Save()
             continue;
         lines.append(kUnitHeader + Path_ToStoredKey(e.UnitKey) + QLatin1Char(']'));
         for (const TendencyRecord& r : e.Records.mid(0, TendsMaxRecords))
-            lines.append(QLatin1Char('#') + QString::number(r.Percent) + QLatin1Char(',') +
-                         r.When);
+            lines.append(QLatin1Char('#') + QString::number(r.Percent) + QLatin1Char(',') + r.When);
     }
     // A new file replaces the old one only when complete, so a failure keeps the old log.
     const TextFile::WriteResult written = TextFile::writeLines(path, lines);

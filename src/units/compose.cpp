@@ -53,61 +53,95 @@ QChar composed(int state, QChar c)
     switch (state) {
     case 10: // tilde
         switch (c.unicode()) {
-        case u'A': return u'Ã';
-        case u'N': return u'Ñ';
-        case u'O': return u'Õ';
-        case u'a': return u'ã';
-        case u'n': return u'ñ';
-        case u'o': return u'õ';
+        case u'A':
+            return u'Ã';
+        case u'N':
+            return u'Ñ';
+        case u'O':
+            return u'Õ';
+        case u'a':
+            return u'ã';
+        case u'n':
+            return u'ñ';
+        case u'o':
+            return u'õ';
         }
         break;
     case 11: // diaeresis
         switch (c.unicode()) {
-        case u'a': return u'ä';
-        case u'e': return u'ë';
-        case u'i': return u'ï';
-        case u'o': return u'ö';
-        case u's': return u'š';
-        case u'u': return u'ü';
-        case u'y': return u'ÿ';
-        case u'A': return u'Ä';
-        case u'E': return u'Ë';
-        case u'I': return u'Ï';
-        case u'O': return u'Ö';
-        case u'S': return u'Š';
-        case u'U': return u'Ü';
-        case u'Y': return u'Ÿ';
+        case u'a':
+            return u'ä';
+        case u'e':
+            return u'ë';
+        case u'i':
+            return u'ï';
+        case u'o':
+            return u'ö';
+        case u's':
+            return u'š';
+        case u'u':
+            return u'ü';
+        case u'y':
+            return u'ÿ';
+        case u'A':
+            return u'Ä';
+        case u'E':
+            return u'Ë';
+        case u'I':
+            return u'Ï';
+        case u'O':
+            return u'Ö';
+        case u'S':
+            return u'Š';
+        case u'U':
+            return u'Ü';
+        case u'Y':
+            return u'Ÿ';
         }
         break;
     case 12: // ligature
         switch (c.unicode()) {
-        case u'A': return u'Æ';
-        case u'a': return u'æ';
-        case u'O': return u'Œ';
-        case u'o': return u'œ';
+        case u'A':
+            return u'Æ';
+        case u'a':
+            return u'æ';
+        case u'O':
+            return u'Œ';
+        case u'o':
+            return u'œ';
         }
         break;
     case 13: // cedilla
-        if (c == u'c') return u'ç';
-        if (c == u'C') return u'Ç';
+        if (c == u'c')
+            return u'ç';
+        if (c == u'C')
+            return u'Ç';
         break;
     case 14: // eth
-        if (c == u'd') return u'ð';
-        if (c == u'D') return u'Ð';
+        if (c == u'd')
+            return u'ð';
+        if (c == u'D')
+            return u'Ð';
         break;
     case 15: // stroke
-        if (c == u'o') return u'ø';
-        if (c == u'O') return u'Ø';
+        if (c == u'o')
+            return u'ø';
+        if (c == u'O')
+            return u'Ø';
         break;
     case 16: // the backslash that the "¿" combination produces itself
-        if (c == u'\\') return QChar();
+        if (c == u'\\')
+            return QChar();
         break;
     case 17: // sharp s
-        if (c == u's') return u'ß';
+        if (c == u's')
+            return u'ß';
         break;
     case 18: // ring
-        if (c == u'a') return u'å';
-        if (c == u'A') return u'Å';
+        if (c == u'a')
+            return u'å';
+        if (c == u'A')
+            return u'Å';
         break;
     }
     return c;
@@ -214,8 +248,7 @@ QChar Keys_ComposeChar(QChar c)
     return result;
 }
 
-ComposeInput Keys_ComposeKeyPress(int qtKey, Qt::KeyboardModifiers modifiers,
-                                  const QString& text)
+ComposeInput Keys_ComposeKeyPress(int qtKey, Qt::KeyboardModifiers modifiers, const QString& text)
 {
     int& state = prog().ComposeState;
     const bool wasArmed = state >= 10;

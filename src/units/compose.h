@@ -56,8 +56,7 @@ struct ComposeInput {
 // or types a mark gives no character of its own. While Ctrl alone is held nothing is
 // composed (Replace false; ComposeState is then 2 for fields that ignore such keys).
 // Field rules (Enter, the double quote) apply to keys that come back with Replace false.
-ComposeInput Keys_ComposeKeyPress(int qtKey, Qt::KeyboardModifiers modifiers,
-                                  const QString& text);
+ComposeInput Keys_ComposeKeyPress(int qtKey, Qt::KeyboardModifiers modifiers, const QString& text);
 
 // The on-screen keyboard: 69 characters in index order, each with its tooltip
 // LangText(370 + index), the key combination that types it.

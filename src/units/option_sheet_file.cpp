@@ -28,7 +28,10 @@ constexpr Field opt(int OptionSheet::*group, int choice)
 {
     return {FieldType::Option, group, choice, nullptr, {0, 0, 0}};
 }
-constexpr Field chk(bool OptionSheet::*flag) { return {FieldType::Check, nullptr, 0, flag, {0, 0, 0}}; }
+constexpr Field chk(bool OptionSheet::*flag)
+{
+    return {FieldType::Check, nullptr, 0, flag, {0, 0, 0}};
+}
 constexpr Field sld(int OptionSheet::*value, SliderRange range)
 {
     return {FieldType::Slider, value, 0, nullptr, range};
@@ -39,29 +42,49 @@ using S = OptionSheet;
 constexpr int FieldCount = 20;
 
 constexpr std::array<Field, FieldCount> TestFields{
-    opt(&S::Direction, 0),       opt(&S::Direction, 1),
-    opt(&S::MeaningDisplay, 0),  opt(&S::MeaningDisplay, 1),
-    opt(&S::MeaningDisplay, 2),  opt(&S::Requirement, 1),
-    opt(&S::WordOrder, 1),       opt(&S::WordOrder, 0),
-    opt(&S::Requirement, 0),     opt(&S::Requirement, 2),
-    chk(&S::SubItemsFollow),     chk(&S::TimeLimitActive),
-    chk(&S::RepeatUnknown),      chk(&S::ToOptional),
-    chk(&S::BracketsOptional),   sld(&S::Tolerance, ToleranceRange),
-    sld(&S::TimeLimit, TimeLimitRange), chk(&S::HintsAtStart),
-    chk(&S::AcousticSignal),     chk(&S::ShowTimeBar),
+    opt(&S::Direction, 0),
+    opt(&S::Direction, 1),
+    opt(&S::MeaningDisplay, 0),
+    opt(&S::MeaningDisplay, 1),
+    opt(&S::MeaningDisplay, 2),
+    opt(&S::Requirement, 1),
+    opt(&S::WordOrder, 1),
+    opt(&S::WordOrder, 0),
+    opt(&S::Requirement, 0),
+    opt(&S::Requirement, 2),
+    chk(&S::SubItemsFollow),
+    chk(&S::TimeLimitActive),
+    chk(&S::RepeatUnknown),
+    chk(&S::ToOptional),
+    chk(&S::BracketsOptional),
+    sld(&S::Tolerance, ToleranceRange),
+    sld(&S::TimeLimit, TimeLimitRange),
+    chk(&S::HintsAtStart),
+    chk(&S::AcousticSignal),
+    chk(&S::ShowTimeBar),
 };
 
 constexpr std::array<Field, FieldCount> LearnFields{
-    opt(&S::Direction, 0),      opt(&S::Direction, 1),
-    opt(&S::MeaningDisplay, 0), opt(&S::MeaningDisplay, 1),
-    opt(&S::MeaningDisplay, 2), opt(&S::WordOrder, 0),
-    opt(&S::WordOrder, 1),      opt(&S::Advance, 1),
-    opt(&S::Advance, 0),        chk(&S::SubItemsFollow),
-    sld(&S::Pace, PaceRange),   reserved(),
-    reserved(),                 reserved(),
-    reserved(),                 reserved(),
-    reserved(),                 chk(&S::HintsAtStart),
-    reserved(),                 chk(&S::ShowTimeBar),
+    opt(&S::Direction, 0),
+    opt(&S::Direction, 1),
+    opt(&S::MeaningDisplay, 0),
+    opt(&S::MeaningDisplay, 1),
+    opt(&S::MeaningDisplay, 2),
+    opt(&S::WordOrder, 0),
+    opt(&S::WordOrder, 1),
+    opt(&S::Advance, 1),
+    opt(&S::Advance, 0),
+    chk(&S::SubItemsFollow),
+    sld(&S::Pace, PaceRange),
+    reserved(),
+    reserved(),
+    reserved(),
+    reserved(),
+    reserved(),
+    reserved(),
+    chk(&S::HintsAtStart),
+    reserved(),
+    chk(&S::ShowTimeBar),
 };
 
 const std::array<Field, FieldCount>& fieldsOf(SheetKind kind)
@@ -71,9 +94,9 @@ const std::array<Field, FieldCount>& fieldsOf(SheetKind kind)
 
 // The value a field takes when the line ends before it; the same by position for both kinds.
 constexpr std::array<const char*, FieldCount> ReadDefaults{
-    "#TRUE#", "#FALSE#", "#TRUE#", "#FALSE#", "#FALSE#", "#FALSE#", "#FALSE#",
-    "#TRUE#", "#TRUE#",  "#FALSE#", "0",      "0",       "1",       "1",
-    "1",      "80",      "20",      "1",      "1",       "0"};
+    "#TRUE#", "#FALSE#", "#TRUE#",  "#FALSE#", "#FALSE#", "#FALSE#", "#FALSE#",
+    "#TRUE#", "#TRUE#",  "#FALSE#", "0",       "0",       "1",       "1",
+    "1",      "80",      "20",      "1",       "1",       "0"};
 
 const QString TrueText = QStringLiteral("#TRUE#");
 const QString FalseText = QStringLiteral("#FALSE#");

@@ -34,20 +34,20 @@ struct OptionSheet {
     SheetKind kind = SheetKind::Test;
 
     // Both pages
-    int Direction = 0;      // 0 native → foreign (OPTOption(0)), 1 foreign → native (OPTOption(1))
-    int MeaningDisplay = 0; // 0 all (OPTOption(2)), 1 only the first (3), 2 one at random (4)
-    int WordOrder = 0;      // 0 random order, 1 strict order
+    int Direction = 0; // 0 native → foreign (OPTOption(0)), 1 foreign → native (OPTOption(1))
+    int MeaningDisplay = 0;      // 0 all (OPTOption(2)), 1 only the first (3), 2 one at random (4)
+    int WordOrder = 0;           // 0 random order, 1 strict order
     bool SubItemsFollow = false; // test chkCheck(0), learn chkCheck2(1)
     bool HintsAtStart = true;    // test chkCheck(6), learn chkCheck2(4)
     bool ShowTimeBar = false;    // test chkCheck(7), learn chkCheck2(5)
 
     // Test page only
     int Requirement = 0; // 0 all meanings (OPTOption(8)), 1 one meaning (5), 2 set tolerance (9)
-    bool TimeLimitActive = false; // chkCheck(2)
-    bool RepeatUnknown = true;    // chkCheck(3)
-    bool ToOptional = true;       // chkCheck(4)
-    bool BracketsOptional = true; // chkCheck(5)
-    bool AcousticSignal = true;   // chkCheck(1)
+    bool TimeLimitActive = false;                // chkCheck(2)
+    bool RepeatUnknown = true;                   // chkCheck(3)
+    bool ToOptional = true;                      // chkCheck(4)
+    bool BracketsOptional = true;                // chkCheck(5)
+    bool AcousticSignal = true;                  // chkCheck(1)
     int Tolerance = ToleranceRange.defaultValue; // Slider(0)
     int TimeLimit = TimeLimitRange.defaultValue; // Slider(1)
 

@@ -84,7 +84,8 @@ ConvertOutcome FileLXU_ConvertFrom000(const QStringList& lines, const QString& p
     // The helper passes over hidden files; one it leaves protected is not touched either.
     if (!File_DeactivateReadOnly(path) || File_IsReadOnly(path)) {
         if (statusPrint)
-            statusPrint(QStringLiteral("Cannot deactivate file protection in file \"%1\"").arg(path));
+            statusPrint(
+                QStringLiteral("Cannot deactivate file protection in file \"%1\"").arg(path));
         return ConvertOutcome::Protected;
     }
     QStringList out;
@@ -195,8 +196,7 @@ void UnitConversionBatch::LXUFiles_Convert()
             statusPrint_(Path_GetUserRelative(files_[i]));
         // std::lrint rounds halves to the even neighbour.
         const long percent = std::lrint((i + 1) * 100.0 / maximum);
-        progress_(i + 1, maximum,
-                  QString::number(percent) + QStringLiteral("% ") + LangText(454));
+        progress_(i + 1, maximum, QString::number(percent) + QStringLiteral("% ") + LangText(454));
     }
     progress_(maximum, maximum, QStringLiteral("100%"));
 }

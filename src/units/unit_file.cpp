@@ -15,31 +15,30 @@ namespace {
 
 constexpr QStringView kSeparator = u"<;>";
 
-QString shownPath(const QString& path) {
-    return QDir::toNativeSeparators(path);
-}
+QString shownPath(const QString& path) { return QDir::toNativeSeparators(path); }
 
 // The characters [from, to) of a line, clamped to it, so no header line, however
 // short, is read beyond its ends.
-QStringView span(QStringView line, qsizetype from, qsizetype to) {
+QStringView span(QStringView line, qsizetype from, qsizetype to)
+{
     from = std::clamp<qsizetype>(from, 0, line.size());
     to = std::clamp<qsizetype>(to, from, line.size());
     return line.sliced(from, to - from);
 }
 
 // Where a record's content ends: before its closing quote when it has one.
-qsizetype contentEnd(QStringView line) {
+qsizetype contentEnd(QStringView line)
+{
     return line.size() >= 2 && line.back() == u'"' ? line.size() - 1 : line.size();
 }
 
 // A header line's text after its four leading characters ('"', kind, selector, ';').
-QStringView headerText(QStringView line) {
-    return span(line, 4, contentEnd(line));
-}
+QStringView headerText(QStringView line) { return span(line, 4, contentEnd(line)); }
 
 // The numeric value of a version text: the leading digits with at most one decimal
 // point; anything else ends the number.
-double versionValue(QStringView text) {
+double versionValue(QStringView text)
+{
     qsizetype n = 0;
     bool point = false;
     while (n < text.size()) {
@@ -54,7 +53,8 @@ double versionValue(QStringView text) {
 }
 
 // The next "<;>": a search for its first character is much faster than for all three.
-qsizetype findSeparator(QStringView line) {
+qsizetype findSeparator(QStringView line)
+{
     for (qsizetype from = 0;;) {
         const qsizetype lt = line.indexOf(u'<', from);
         if (lt < 0 || lt + 2 >= line.size())
@@ -66,7 +66,8 @@ qsizetype findSeparator(QStringView line) {
 }
 
 // Splits a data line into views of its fields; the fields not found stay empty.
-void splitFields(QStringView line, std::array<QStringView, 6>& out) {
+void splitFields(QStringView line, std::array<QStringView, 6>& out)
+{
     out.fill(QStringView());
     if (line.size() >= 2 && line.front() == u'"' && line.back() == u'"')
         line = line.sliced(1, line.size() - 2);
@@ -83,30 +84,33 @@ void splitFields(QStringView line, std::array<QStringView, 6>& out) {
         out[field] = line;
 }
 
-void setTexts(SubItem& s, const std::array<QStringView, 6>& f) {
+void setTexts(SubItem& s, const std::array<QStringView, 6>& f)
+{
     s.Foreign = f[2].toString();
     s.Native = f[3].toString();
     s.Pronunciation = f[4].toString();
     s.Comments = f[5].toString();
 }
 
-void setTexts(MainVoc& m, const std::array<QStringView, 6>& f) {
+void setTexts(MainVoc& m, const std::array<QStringView, 6>& f)
+{
     m.Foreign = f[2].toString();
     m.Native = f[3].toString();
     m.Pronunciation = f[4].toString();
     m.Comments = f[5].toString();
 }
 
-void reportLoadFailure(const SystemError& error, const QString& fileName) {
+void reportLoadFailure(const SystemError& error, const QString& fileName)
+{
     Status_OutPut(QString());
     ErrorReport(QStringLiteral("An error occurred while loading a file into an array!"),
                 QStringLiteral("frmFileHandler.Files_LoadUnitToArray()"),
                 error.details() + QStringLiteral("\nFile: ") + shownPath(fileName), false);
 }
 
-
 // The error number of a write that QSaveFile refused, as the error log names it.
-int saveErrorNumber(const QString& path) {
+int saveErrorNumber(const QString& path)
+{
     const QFileInfo target(path);
     const QFileInfo folder(target.absolutePath());
     if (!folder.isDir())
@@ -117,13 +121,15 @@ int saveErrorNumber(const QString& path) {
 }
 
 // A main entry is written unless all four of its texts are empty.
-bool writtenMain(const MainVoc& m) {
+bool writtenMain(const MainVoc& m)
+{
     return !(m.Foreign.isEmpty() && m.Native.isEmpty() && m.Pronunciation.isEmpty() &&
              m.Comments.isEmpty());
 }
 
 void appendRecord(QString& out, QStringView index, QStringView kind, const QString& foreign,
-                  const QString& native, const QString& pronunciation, const QString& comments) {
+                  const QString& native, const QString& pronunciation, const QString& comments)
+{
     out += u'"';
     out += index;
     out += kSeparator;
@@ -139,7 +145,8 @@ void appendRecord(QString& out, QStringView index, QStringView kind, const QStri
     out += u"\"\r\n";
 }
 
-void appendHeader(QString& out, const QString& content) {
+void appendHeader(QString& out, const QString& content)
+{
     out += u'"';
     out += content;
     out += u"\"\r\n";
@@ -147,7 +154,8 @@ void appendHeader(QString& out, const QString& content) {
 
 } // namespace
 
-UnitHeadLines FileLXU_ReadHeadLines(const QString& path, int count) {
+UnitHeadLines FileLXU_ReadHeadLines(const QString& path, int count)
+{
     UnitHeadLines h;
     QFile f(path);
     if (!QFileInfo::exists(path)) {
@@ -182,7 +190,8 @@ UnitHeadLines FileLXU_ReadHeadLines(const QString& path, int count) {
     return h;
 }
 
-UnitLineFields Files_ParseLineContent(const QString& LineContent) {
+UnitLineFields Files_ParseLineContent(const QString& LineContent)
+{
     std::array<QStringView, 6> views;
     splitFields(LineContent, views);
     UnitLineFields fields;
@@ -191,13 +200,15 @@ UnitLineFields Files_ParseLineContent(const QString& LineContent) {
     return fields;
 }
 
-UnitHeaderLine Files_ParseHeaderLine(const QString& line) {
+UnitHeaderLine Files_ParseHeaderLine(const QString& line)
+{
     const qsizetype end = contentEnd(line);
     return {span(line, 4, 14).toString(), span(line, 15, end - 11).toString(),
             span(line, std::max<qsizetype>(4, end - 10), end).toString()};
 }
 
-UnitReadResult Unit_Read(const QString& path) {
+UnitReadResult Unit_Read(const QString& path)
+{
     UnitReadResult r;
     if (!QFileInfo::exists(path)) {
         r.result = UnitLoadResult::NotFound;
@@ -281,7 +292,8 @@ UnitReadResult Unit_Read(const QString& path) {
     return r;
 }
 
-UnitLoadResult Unit_Load(const QString& path, Unit& unit) {
+UnitLoadResult Unit_Load(const QString& path, Unit& unit)
+{
     Status_OutPut(LangText(564));
     UnitReadResult r = Unit_Read(path);
     Status_OutPut(QString());
@@ -308,7 +320,8 @@ UnitLoadResult Unit_Load(const QString& path, Unit& unit) {
     return r.result;
 }
 
-int Unit_CountRecords(const EntryList& entries) {
+int Unit_CountRecords(const EntryList& entries)
+{
     int count = 0;
     for (const MainVoc& m : entries.items) {
         if (!writtenMain(m))
@@ -321,7 +334,8 @@ int Unit_CountRecords(const EntryList& entries) {
     return count;
 }
 
-UnitWriteResult Unit_Write(const QString& path, const Unit& unit) {
+UnitWriteResult Unit_Write(const QString& path, const Unit& unit)
+{
     const UnitProperties& props = unit.props;
     const QList<MainVoc>& items = unit.entries.items;
     QString text;
@@ -361,7 +375,8 @@ UnitWriteResult Unit_Write(const QString& path, const Unit& unit) {
     return {true, {}};
 }
 
-QString FileLXU_GetFormatVersion(const QString& Path) {
+QString FileLXU_GetFormatVersion(const QString& Path)
+{
     const UnitHeadLines head = FileLXU_ReadHeadLines(Path, 1);
     if (!head.ok) {
         ErrorReport(QStringLiteral("An error occurred while trying to receive file format "
@@ -378,7 +393,8 @@ QString FileLXU_GetFormatVersion(const QString& Path) {
     return FileLXU_VersionOfFirstLine(head.lines.first());
 }
 
-QString FileLXU_VersionOfFirstLine(const QString& line) {
+QString FileLXU_VersionOfFirstLine(const QString& line)
+{
     if (line.size() > 1 && line[1] == u'v')
         return span(line, 2, 6).toString();
     return QStringLiteral("0.00");
@@ -387,7 +403,8 @@ QString FileLXU_VersionOfFirstLine(const QString& line) {
 namespace {
 // The description (line 3) or the hints (line 4) of a unit of the current format.
 QString propertyLine(const QString& path, int lineCount, const QString& message,
-                     const QString& procedure) {
+                     const QString& procedure)
+{
     const QString version = FileLXU_GetFormatVersion(path);
     if (version.isEmpty() || version == u"0.00" ||
         versionValue(version) > versionValue(Program::UnitFormatVersion()))
@@ -402,20 +419,23 @@ QString propertyLine(const QString& path, int lineCount, const QString& message,
 }
 } // namespace
 
-QString FileLXU_GetPropDescription(const QString& Path) {
+QString FileLXU_GetPropDescription(const QString& Path)
+{
     return propertyLine(
         Path, 3,
         QStringLiteral("An error occurred while trying to receive file description information."),
         QStringLiteral("Module1_FileLXU_GetPropDescription"));
 }
 
-QString FileLXU_GetPropIntro(const QString& Path) {
+QString FileLXU_GetPropIntro(const QString& Path)
+{
     return propertyLine(Path, 4,
                         QStringLiteral("An error occurred while reading file information."),
                         QStringLiteral("Module1_FileLXU_GetPropIntro"));
 }
 
-QString Files_GetRelativeDir(const QString& Path) {
+QString Files_GetRelativeDir(const QString& Path)
+{
     Program& p = prog();
     const QString path = Path_FromStoredKey(Path);
     if (p.CurrentUser >= 1 && p.CurrentUser <= p.userCount()) {
@@ -426,7 +446,8 @@ QString Files_GetRelativeDir(const QString& Path) {
     return Path_GetUserRelative(path);
 }
 
-QString Files_LibraryUnitPath(const QString& selectedFolder, const QString& fileName) {
+QString Files_LibraryUnitPath(const QString& selectedFolder, const QString& fileName)
+{
     QString name = fileName;
     if (name.endsWith(QLatin1String(".lxu")))
         name.chop(4);
@@ -437,7 +458,8 @@ QString Files_LibraryUnitPath(const QString& selectedFolder, const QString& file
 }
 
 QString Files_LibraryStudyPath(const QString& selectedFolder, const QString& fileName,
-                               bool onlyUnknown) {
+                               bool onlyUnknown)
+{
     QString path = Files_LibraryUnitPath(selectedFolder, fileName);
     if (onlyUnknown) {
         path.chop(4);

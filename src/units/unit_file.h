@@ -32,8 +32,8 @@ struct Unit {
 
 struct UnitReadResult {
     UnitLoadResult result = UnitLoadResult::Failed;
-    Unit unit;           // what was read; the entries read so far when it Failed
-    SystemError error;   // why it Failed or was NotFound
+    Unit unit;         // what was read; the entries read so far when it Failed
+    SystemError error; // why it Failed or was NotFound
 };
 // Reads the unit at the full path. Tells nobody anything.
 UnitReadResult Unit_Read(const QString& path);

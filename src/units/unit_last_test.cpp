@@ -30,8 +30,8 @@ bool FileLXU_ChangePropLastTest(const QString& path, const QString& date)
 {
     const auto fail = [&](const QString& details) {
         ErrorReport(QStringLiteral("An error occurred while trying to update a file."),
-                    QStringLiteral("FileLXU_ChangePropLastTest(%1, %2)").arg(path, date),
-                    details, false);
+                    QStringLiteral("FileLXU_ChangePropLastTest(%1, %2)").arg(path, date), details,
+                    false);
         return false;
     };
     if (!File_DeactivateReadOnly(path))

@@ -49,9 +49,9 @@ QString Password_Digest(const QString& password)
     }
     QByteArray plain = password.toUtf8();
     char out[crypto_pwhash_STRBYTES];
-    const int rc = crypto_pwhash_str(out, plain.constData(), quint64(plain.size()),
-                                     crypto_pwhash_OPSLIMIT_INTERACTIVE,
-                                     crypto_pwhash_MEMLIMIT_INTERACTIVE);
+    const int rc =
+        crypto_pwhash_str(out, plain.constData(), quint64(plain.size()),
+                          crypto_pwhash_OPSLIMIT_INTERACTIVE, crypto_pwhash_MEMLIMIT_INTERACTIVE);
     wipe(plain);
     if (rc != 0) {
         ErrorReport(QStringLiteral("Cannot compute the password digest."), procedure,

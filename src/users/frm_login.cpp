@@ -28,7 +28,6 @@ namespace {
 // whether it is shown is kept apart, and any edit replaces it.
 const QString SavedPasswordPlaceholder = QStringLiteral("********");
 
-
 } // namespace
 
 FRMLogin::FRMLogin(LoginHost* host, QWidget* parent) : QDialog(parent), host_(host)

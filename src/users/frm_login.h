@@ -15,7 +15,6 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
-
 // The login: picks or names an account, checks its password, creates new accounts and
 // sets the main window up for the user. Its Exit button ends the program.
 class FRMLogin : public QDialog {

@@ -17,8 +17,8 @@ public:
     explicit frmNewPassword(Tag tag = Tag::Change, QWidget* parent = nullptr);
 
     // The caller's texts for the confirmation mode.
-    void setConfirmationTexts(const QString& caption, const QString& label,
-                              const QString& apply, const QString& cancel);
+    void setConfirmationTexts(const QString& caption, const QString& label, const QString& apply,
+                              const QString& cancel);
     void cmdButton_Click(int index);
     bool isConfirmation() const { return tag_ == Tag::Confirm; }
     std::array<QLabel*, 2> Label{};

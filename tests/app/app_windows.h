@@ -41,9 +41,9 @@ public:
 // The windows in the order of AppWindow_Names().
 inline QStringList AppWindow_Names()
 {
-    return {"language_selection", "loading_window", "error_dialog", "intro", "login",
-            "password_dialog", "main_window", "unit_library", "conversion", "option_sheets",
-            "test_run", "learn_run", "result_view"};
+    return {"language_selection", "loading_window", "error_dialog", "intro",      "login",
+            "password_dialog",    "main_window",    "unit_library", "conversion", "option_sheets",
+            "test_run",           "learn_run",      "result_view"};
 }
 
 // Anna logged in with her options folder, and a unit of two entries to run.
@@ -66,15 +66,19 @@ inline std::unique_ptr<QWidget> AppWindow_Build(int index, LoginHost& host)
         d->LanguagePacks_Load();
         return std::unique_ptr<QWidget>(d);
     }
-    case 1: return std::make_unique<frmLoadProc>();
-    case 2: return std::make_unique<frmError>("entry", false);
-    case 3: return std::make_unique<FRMIntro>();
+    case 1:
+        return std::make_unique<frmLoadProc>();
+    case 2:
+        return std::make_unique<frmError>("entry", false);
+    case 3:
+        return std::make_unique<FRMIntro>();
     case 4: {
         auto* d = new FRMLogin(&host);
         d->Form_Load();
         return std::unique_ptr<QWidget>(d);
     }
-    case 5: return std::make_unique<frmNewPassword>();
+    case 5:
+        return std::make_unique<frmNewPassword>();
     case 6: {
         auto* d = new FRMMain;
         MainWindow_BuildPages(*d);
@@ -82,13 +86,17 @@ inline std::unique_ptr<QWidget> AppWindow_Build(int index, LoginHost& host)
         d->GUI_Initialize();
         return std::unique_ptr<QWidget>(d);
     }
-    case 7: return std::make_unique<frmFileHandler>(LibraryPurpose::None);
-    case 8: return std::make_unique<FRMConvert>();
+    case 7:
+        return std::make_unique<frmFileHandler>(LibraryPurpose::None);
+    case 8:
+        return std::make_unique<FRMConvert>();
     case 9:
         return std::make_unique<frmOptionHandler>(frmOptionHandler::Role::Save,
                                                   OptionSheet::defaults(SheetKind::Test));
-    case 10: return std::make_unique<frmStudyMain>(StudyMode::Test);
-    case 11: return std::make_unique<frmStudyMain>(StudyMode::Learn);
+    case 10:
+        return std::make_unique<frmStudyMain>(StudyMode::Test);
+    case 11:
+        return std::make_unique<frmStudyMain>(StudyMode::Learn);
     case 12: {
         Tends_AddRecord("Anna/unit.lxu", 80, "24.12.26 10:00");
         auto* d = new frmResult(frmResult::Tag::Overview);
@@ -96,6 +104,7 @@ inline std::unique_ptr<QWidget> AppWindow_Build(int index, LoginHost& host)
         d->GUI_Initialize();
         return std::unique_ptr<QWidget>(d);
     }
-    default: return nullptr;
+    default:
+        return nullptr;
     }
 }

@@ -44,8 +44,9 @@ QStringList misfits(QWidget* window)
                 continue;
             const QRect room = label->contentsRect();
             if (label->wordWrap()) {
-                const QRect need = metrics.boundingRect(room.x(), room.y(), room.width(), 1 << 20,
-                                                        Qt::TextWordWrap | label->alignment(), text);
+                const QRect need =
+                    metrics.boundingRect(room.x(), room.y(), room.width(), 1 << 20,
+                                         Qt::TextWordWrap | label->alignment(), text);
                 if (need.height() > room.height() || need.width() > room.width())
                     out << describe(w, text, need.height(), room.height());
             } else if (widest(metrics, text) > room.width()) {

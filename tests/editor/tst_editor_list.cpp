@@ -13,7 +13,8 @@ private slots:
     void modelContract();
 };
 
-void TestEditorList::clearedListHasTwoRows() {
+void TestEditorList::clearedListHasTwoRows()
+{
     TestProgram t;
     EditorListModel& list = editorList();
     list.appendRow();
@@ -27,7 +28,8 @@ void TestEditorList::clearedListHasTwoRows() {
     QCOMPARE(list.headerData(1, Qt::Vertical).toString(), QString("2"));
 }
 
-void TestEditorList::fillAndReadBack() {
+void TestEditorList::fillAndReadBack()
+{
     TestProgram t;
     EntryList entries;
     entries.items.resize(3);

@@ -100,7 +100,8 @@ void TestSettings::missingFontReadsAsArial()
 void TestSettings::deleteUserKeys()
 {
     TestProgram t;
-    t.p().UserTable = {UserRecord::newUser("A"), UserRecord::newUser("B"), UserRecord::newUser("C")};
+    t.p().UserTable = {UserRecord::newUser("A"), UserRecord::newUser("B"),
+                       UserRecord::newUser("C")};
     Settings_SaveAll(t.p());
     // Account 2 goes: the keys of the highest number are removed, then the rest written.
     Settings_DeleteUserKeys(t.p(), 3);
@@ -109,7 +110,8 @@ void TestSettings::deleteUserKeys()
     SettingsStore& s = t.p().settings();
     QCOMPARE(s.GetSettingInt("Users", "Count", 0), 2);
     QCOMPARE(s.GetSetting("Users", "User#2.Name", ""), QString("C"));
-    for (const char* k : {"Name", "Password", "SavePassword", "ButtonHelpActive", "HelpTextsActive"})
+    for (const char* k :
+         {"Name", "Password", "SavePassword", "ButtonHelpActive", "HelpTextsActive"})
         QVERIFY2(!s.exists("Users", UserKey(3, k)), k);
     QVERIFY(s.exists("Users", UserKey(3, "ShowTime")));
 }

@@ -62,7 +62,8 @@ void TestTextFile::writesUtf8WhenNeeded()
     QVERIFY(TextFile::writeLines(path, {QStringLiteral("Grüße"), QStringLiteral("ok")}).ok);
     QFile f(path);
     QVERIFY(f.open(QIODevice::ReadOnly));
-    QCOMPARE(f.readAll(), QByteArray("Gr\xFC\xDF" "e\r\nok\r\n"));
+    QCOMPARE(f.readAll(), QByteArray("Gr\xFC\xDF"
+                                     "e\r\nok\r\n"));
     f.close();
     QVERIFY(TextFile::writeLines(path, {QStringLiteral("Łódź")}).ok);
     QVERIFY(f.open(QIODevice::ReadOnly));
@@ -78,8 +79,8 @@ void TestTextFile::failedWriteKeepsOldFile()
     QVERIFY(TextFile::writeLines(path, {QStringLiteral("old")}).ok);
     QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
     const auto r = TextFile::writeLines(path, {QStringLiteral("new")});
-    QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                          QFileDevice::ExeOwner);
+    QFile::setPermissions(dir.path(),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     if (r.ok)
         QSKIP("running with rights that ignore folder permissions");
     QVERIFY(!r.error.isEmpty());
@@ -100,10 +101,14 @@ void TestTextFile::unquote_data()
 {
     QTest::addColumn<QString>("line");
     QTest::addColumn<QString>("content");
-    QTest::addRow("quoted") << "\"abc\"" << "abc";
-    QTest::addRow("empty_record") << "\"\"" << "";
-    QTest::addRow("unquoted") << "abc" << "abc";
-    QTest::addRow("lone_quote") << "\"" << "\"";
+    QTest::addRow("quoted") << "\"abc\""
+                            << "abc";
+    QTest::addRow("empty_record") << "\"\""
+                                  << "";
+    QTest::addRow("unquoted") << "abc"
+                              << "abc";
+    QTest::addRow("lone_quote") << "\""
+                                << "\"";
 }
 
 void TestTextFile::unquote()

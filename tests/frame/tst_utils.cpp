@@ -116,8 +116,8 @@ void TestUtils::createDir()
     QVERIFY(!System_CreateDir(t.p().ProgramDir(), "taken"));
     QVERIFY(t.ui().allAnswersUsed());
     QVERIFY(!t.ui().shownOfKind("error").last().fatal);
-    QVERIFY(t.ui().shownOfKind("error").last().text.contains(
-        "Module1_System_CreateDir(" + t.p().ProgramDir() + ", taken)"));
+    QVERIFY(t.ui().shownOfKind("error").last().text.contains("Module1_System_CreateDir(" +
+                                                             t.p().ProgramDir() + ", taken)"));
 }
 
 void TestUtils::existence()
@@ -151,7 +151,8 @@ void TestUtils::copyFromResource()
 
 void TestUtils::splitAtComma()
 {
-    QCOMPARE(Text_SplitAtComma("x12.03.2026,85"), (std::pair<QString, QString>("12.03.2026", "85")));
+    QCOMPARE(Text_SplitAtComma("x12.03.2026,85"),
+             (std::pair<QString, QString>("12.03.2026", "85")));
     QCOMPARE(Text_SplitAtComma("xabc"), (std::pair<QString, QString>("abc", "")));
 }
 

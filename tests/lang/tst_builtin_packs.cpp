@@ -38,8 +38,10 @@ void TestBuiltinPacks::complete_data()
 {
     QTest::addColumn<QString>("resource");
     QTest::addColumn<QString>("id");
-    QTest::addRow("english") << "LP_ENGLISH" << "English (international)";
-    QTest::addRow("german") << "LP_GERMAN" << "Deutsch";
+    QTest::addRow("english") << "LP_ENGLISH"
+                             << "English (international)";
+    QTest::addRow("german") << "LP_GERMAN"
+                            << "Deutsch";
 }
 
 void TestBuiltinPacks::complete()
@@ -66,40 +68,62 @@ void TestBuiltinPacks::sampleTexts_data()
     QTest::addColumn<int>("number");
     QTest::addColumn<QString>("english");
     QTest::addColumn<QString>("german");
-    QTest::addRow("ok") << 0 << "&OK" << "&OK";
-    QTest::addRow("exit") << 7 << "&Exit" << "&Beenden";
+    QTest::addRow("ok") << 0 << "&OK"
+                        << "&OK";
+    QTest::addRow("exit") << 7 << "&Exit"
+                          << "&Beenden";
     QTest::addRow("invalid_name_doubled_quotes")
         << 12 << "This name contains one or more invalid characters:\n/ \\ * \"\" ? | < > :"
         << "Dieser Name enthält ein oder mehrere ungültige Zeichen:\n/ \\ * \"\" ? | < > :";
     QTest::addRow("second_instance") << 14 << "Another instance of Lexmera is already running!"
                                      << "Eine andere Instanz von Lexmera wird bereits ausgeführt!";
-    QTest::addRow("converting") << 22 << "Converting existing files" << "Konvertierung vorhandener Dateien";
-    QTest::addRow("login") << 30 << "Login" << "Anmeldung";
-    QTest::addRow("wrong_password") << 37 << "The password is incorrect!" << "Das Passwort ist falsch!";
-    QTest::addRow("short_password") << 60 << "Your password must consist of at least three characters!"
-                                    << "Ihr Passwort muss aus mindestens drei Zeichen bestehen!";
-    QTest::addRow("default_sheet") << 140 << "<default>" << "<Standard>";
-    QTest::addRow("primary_words") << 191 << "Primary Words" << "Hauptvokabeln";
-    QTest::addRow("change_password") << 264 << "Change &password..." << "&Passwort ändern...";
+    QTest::addRow("converting") << 22 << "Converting existing files"
+                                << "Konvertierung vorhandener Dateien";
+    QTest::addRow("login") << 30 << "Login"
+                           << "Anmeldung";
+    QTest::addRow("wrong_password") << 37 << "The password is incorrect!"
+                                    << "Das Passwort ist falsch!";
+    QTest::addRow("short_password")
+        << 60 << "Your password must consist of at least three characters!"
+        << "Ihr Passwort muss aus mindestens drei Zeichen bestehen!";
+    QTest::addRow("default_sheet") << 140 << "<default>"
+                                   << "<Standard>";
+    QTest::addRow("primary_words") << 191 << "Primary Words"
+                                   << "Hauptvokabeln";
+    QTest::addRow("change_password") << 264 << "Change &password..."
+                                     << "&Passwort ändern...";
     QTest::addRow("quit_session") << 356 << "Do you really want to quit your learning session?"
                                   << "Wollen Sie den aktuellen Vorgang beenden?";
-    QTest::addRow("hotkey") << 436 << "Ctrl + Alt + :, u" << "Strg + Alt + :, u";
-    QTest::addRow("files_found") << 465 << "files found." << "Dateien gefunden.";
-    QTest::addRow("proceed") << 472 << "&Proceed" << "&Weiter";
-    QTest::addRow("quit") << 473 << "&Quit" << "&Ende";
+    QTest::addRow("hotkey") << 436 << "Ctrl + Alt + :, u"
+                            << "Strg + Alt + :, u";
+    QTest::addRow("files_found") << 465 << "files found."
+                                 << "Dateien gefunden.";
+    QTest::addRow("proceed") << 472 << "&Proceed"
+                             << "&Weiter";
+    QTest::addRow("quit") << 473 << "&Quit"
+                          << "&Ende";
     QTest::addRow("newer_format")
         << 565
-        << "A vocabulary file could not be loaded due to its file format. Your version of Lexmera is outdated, please update your software!"
-        << "Eine Vokabeldatei konnte aufgrund ihres Dateiformats nicht geladen werden. Ihre Lexmera-Version ist veraltet, bitte aktualisieren Sie Ihre Software!";
-    QTest::addRow("unit_no_name") << 605 << "Unit >> No Name" << "Lektion >> Kein Name";
-    QTest::addRow("sheet1") << 657 << "Sheet1" << "Tabelle1";
-    QTest::addRow("no_printer") << 743
-                                << "There is no printer installed on this system!\nPlease install a printer first!"
-                                << "Auf diesem System ist kein Drucker installiert!\nBitte installieren Sie zuerst einen Drucker!";
-    QTest::addRow("grade_b") << 771 << "B" << "gut (2)";
-    QTest::addRow("find") << 787 << "&Find" << "&Suchen";
-    QTest::addRow("month_day") << 857 << ". of a month" << ". des Monats";
-    QTest::addRow("no_name") << 934 << "[No Name]" << "[Kein Name]";
+        << "A vocabulary file could not be loaded due to its file format. Your version of Lexmera "
+           "is outdated, please update your software!"
+        << "Eine Vokabeldatei konnte aufgrund ihres Dateiformats nicht geladen werden. Ihre "
+           "Lexmera-Version ist veraltet, bitte aktualisieren Sie Ihre Software!";
+    QTest::addRow("unit_no_name") << 605 << "Unit >> No Name"
+                                  << "Lektion >> Kein Name";
+    QTest::addRow("sheet1") << 657 << "Sheet1"
+                            << "Tabelle1";
+    QTest::addRow("no_printer")
+        << 743 << "There is no printer installed on this system!\nPlease install a printer first!"
+        << "Auf diesem System ist kein Drucker installiert!\nBitte installieren Sie zuerst einen "
+           "Drucker!";
+    QTest::addRow("grade_b") << 771 << "B"
+                             << "gut (2)";
+    QTest::addRow("find") << 787 << "&Find"
+                          << "&Suchen";
+    QTest::addRow("month_day") << 857 << ". of a month"
+                               << ". des Monats";
+    QTest::addRow("no_name") << 934 << "[No Name]"
+                             << "[Kein Name]";
     QTest::addRow("odd_spelling") << 1060 << "The Wave-File you sepcified is invalid!"
                                   << "Die angegebene Wave-Datei ist ungültig!";
 }

@@ -61,11 +61,13 @@ void TestLangSelection::storedFormatOverridesRegion()
 void TestLangSelection::incompatiblePackRefused()
 {
     TestProgram t(false);
-    t.writeFile("aaa.lng", "ID=Old\r\nCOMPATIBILITY=1.02\r\nCOPYRIGHT=x\r\nREGION=1\r\n0000=OK\r\n");
+    t.writeFile("aaa.lng",
+                "ID=Old\r\nCOMPATIBILITY=1.02\r\nCOPYRIGHT=x\r\nREGION=1\r\n0000=OK\r\n");
     frmLangSelection dlg;
     QVERIFY(dlg.LanguagePacks_Load());
     QCOMPARE(dlg.cmbLanguages->count(), 1); // a pack exists, so none are installed
-    t.ui().expectMessage(MsgAnswer::Ok, "compatible to Lexmera version 1.02.\nYou are using Lexmera 1.03.");
+    t.ui().expectMessage(MsgAnswer::Ok,
+                         "compatible to Lexmera version 1.02.\nYou are using Lexmera 1.03.");
     dlg.cmdAction->click();
     QCOMPARE(dlg.result(), int(QDialog::Rejected));
     QCOMPARE(t.p().LangPackPath, QString("none.lng"));
@@ -80,7 +82,8 @@ void TestLangSelection::headerAfterBlankLineIsEmpty()
     const PackRecord r = LanguagePack_Add(path);
     QCOMPARE(r.ID, QString());
     QCOMPARE(r.Compatibility, QString());
-    const PackRecord ok = LanguagePack_Add(t.writeFile("y.lng", "ID=A \r\n// c\r\nREGION= 2 \r\n0000=x\r\n"));
+    const PackRecord ok =
+        LanguagePack_Add(t.writeFile("y.lng", "ID=A \r\n// c\r\nREGION= 2 \r\n0000=x\r\n"));
     QCOMPARE(ok.ID, QString("A"));
     QCOMPARE(ok.Region, 2);
 }
@@ -137,7 +140,8 @@ void TestLangSelection::noLanguageChosen()
     frmLangSelection dlg;
     QVERIFY(dlg.LanguagePacks_Load());
     dlg.cmbLanguages->setCurrentIndex(-1);
-    t.ui().expectMessage(MsgAnswer::Ok, "Please choose a language from the list!\nBitte wählen Sie");
+    t.ui().expectMessage(MsgAnswer::Ok,
+                         "Please choose a language from the list!\nBitte wählen Sie");
     dlg.cmdAction->click();
     QCOMPARE(t.ui().shownOfKind("message").first().icon, MsgIcon::Critical);
     QCOMPARE(dlg.result(), int(QDialog::Rejected));

@@ -7,8 +7,8 @@
 
 #include <QFile>
 #include <QLabel>
-#include <QTimer>
 #include <QTest>
+#include <QTimer>
 
 namespace {
 class Recorder : public PackLoadObserver {
@@ -28,7 +28,8 @@ public:
 
 QByteArray pack(const QByteArray& body)
 {
-    return "// test pack\r\nID=Test  \r\nCOMPATIBILITY=1.03\r\nCOPYRIGHT=Us \r\nREGION=1\r\n" + body;
+    return "// test pack\r\nID=Test  \r\nCOMPATIBILITY=1.03\r\nCOPYRIGHT=Us \r\nREGION=1\r\n" +
+           body;
 }
 } // namespace
 
@@ -70,7 +71,9 @@ void TestPackLoader::texts_data()
     QTest::addRow("nul_ending") << QByteArray("0010=x\r\n1100=\0", 14) << 1100 << QString(QChar(0));
     QTest::addRow("gap_is_empty") << QByteArray("0001=a\r\n0009=b\r\n") << 5 << "";
     QTest::addRow("quotes_plain") << QByteArray("0012=\"\" and <>\r\n") << 12 << "\"\" and <>";
-    QTest::addRow("cp1252") << QByteArray("0004=Gr\xFC\xDF" "e\r\n") << 4 << "Grüße";
+    QTest::addRow("cp1252") << QByteArray("0004=Gr\xFC\xDF"
+                                          "e\r\n")
+                            << 4 << "Grüße";
     QTest::addRow("nul_filler_after_last_line")
         << QByteArray("0001=a\r\n0002=b\r\n\0\0\0", 19) << 2 << "b";
     QTest::addRow("blank_line_skipped") << QByteArray("0001=a\r\n   \r\n0002=b\r\n") << 2 << "b";

@@ -9,8 +9,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
-#include <QHeaderView>
 #include <QClipboard>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -116,8 +116,8 @@ void TestFileHandler::saveRecordsByCheckBox_data()
     QTest::addColumn<bool>("ticked");
     QTest::addColumn<QString>("header");
     QTest::addColumn<QStringList>("log");
-    QTest::addRow("ticked_new_records") << true << "\"i0;14.03.2026;1;00.00.0000\""
-                                        << QStringList{"Anna/E/Other.lxu:5"};
+    QTest::addRow("ticked_new_records")
+        << true << "\"i0;14.03.2026;1;00.00.0000\"" << QStringList{"Anna/E/Other.lxu:5"};
     QTest::addRow("unticked_keeps_records")
         << false << "\"i0;01.02.2020;1;05.06.2021\""
         << QStringList{"Anna/E/Other.lxu:5", "Anna/E/Verbs.lx1:30", "Anna/E/Verbs.lxu:60"};

@@ -72,10 +72,9 @@ void TestLibraryOps::treeContentsAndOrder()
     FileStructure_Load(s);
     QCOMPARE(s.selectedNode, 0);
     QCOMPARE(s.tree.node(0).Text, QString("Anna"));
-    QCOMPARE(shownKeys(s.tree),
-             (QStringList{"Anna/", "Anna/.hidden/", "Anna/Art/", "Anna/Art/alpha/",
-                          "Anna/Art/Zeta/", "Anna/English/", "Anna/English/Irregular/",
-                          "Anna/spanish/"}));
+    QCOMPARE(shownKeys(s.tree), (QStringList{"Anna/", "Anna/.hidden/", "Anna/Art/",
+                                             "Anna/Art/alpha/", "Anna/Art/Zeta/", "Anna/English/",
+                                             "Anna/English/Irregular/", "Anna/spanish/"}));
     const int irregular = s.tree.findKey("Anna/English/Irregular/");
     QCOMPARE(s.tree.fullPath(irregular), QString("Anna/English/Irregular"));
     QCOMPARE(s.tree.folderPath(irregular), f.abs("Anna/English/Irregular"));
@@ -117,7 +116,8 @@ void TestLibraryOps::listingConvertsOldUnits()
     QFETCH(QStringList, rows);
     LibraryFixture f;
     f.t.p().TimeFormatID = timeFormat;
-    const QByteArray old = "\"1<;>M<;>a<;>b<;><;>\"\r\n\"2<;>M<;>c<;>d<;><;>\"\r\n\"2.0<;>S<;>e<;>f<;><;>\"\r\n";
+    const QByteArray old =
+        "\"1<;>M<;>a<;>b<;><;>\"\r\n\"2<;>M<;>c<;>d<;><;>\"\r\n\"2.0<;>S<;>e<;>f<;><;>\"\r\n";
     f.write("Anna/E/Old.lxu", old);
     f.write("Anna/E/New.lxu", LibraryFixture::unitBytes("01.02.2020", "05.06.2021"));
     const QByteArray newer = "\"v2.00\"\r\n\"i0;07.07.2030;9;00.00.0000\"\r\n\"i1;x\"\r\n";
@@ -147,8 +147,10 @@ void TestLibraryOps::cutPasteAcrossFolders()
     f.write("Anna/English/Verbs.lx1", "twin");
     f.unit("Anna/Spanish/Verbs.lxu", "theirs");
     f.write("Anna/Spanish/Verbs.lx1", "old twin");
-    f.setLog({{"Anna/English/Verbs.lxu", 70}, {"Anna/English/Verbs.lx1", 40},
-              {"Anna/Spanish/Verbs.lxu", 10}, {"Anna/Spanish/Verbs.lx1", 11}});
+    f.setLog({{"Anna/English/Verbs.lxu", 70},
+              {"Anna/English/Verbs.lx1", 40},
+              {"Anna/Spanish/Verbs.lxu", 10},
+              {"Anna/Spanish/Verbs.lx1", 11}});
 
     LibraryState s = f.stateAt("Anna/English/");
     s.selectedUnit = "Verbs";
@@ -195,7 +197,8 @@ void TestLibraryOps::copyOverExistingUnit()
     f.write("Anna/English/Verbs.lx1", "source twin");
     f.unit("Anna/Spanish/Verbs.lxu", "target");
     QFile::setPermissions(f.abs("Anna/Spanish/Verbs.lxu"), QFileDevice::ReadOwner);
-    f.setLog({{"Anna/English/Verbs.lxu", 70}, {"Anna/English/Verbs.lx1", 40},
+    f.setLog({{"Anna/English/Verbs.lxu", 70},
+              {"Anna/English/Verbs.lx1", 40},
               {"Anna/Spanish/Verbs.lxu", 10}});
     LibraryState s = f.stateAt("Anna/English/");
     s.selectedUnit = "Verbs";
@@ -236,8 +239,7 @@ void TestLibraryOps::folderOperationsAgainstLog_data()
 {
     QTest::addColumn<bool>("rename");
     QTest::addColumn<QStringList>("log");
-    QTest::addRow("delete") << false
-                            << QStringList{"Anna/Eng.lxu:4", "Anna/English/B.lxu:2"};
+    QTest::addRow("delete") << false << QStringList{"Anna/Eng.lxu:4", "Anna/English/B.lxu:2"};
     QTest::addRow("rename") << true
                             << QStringList{"Anna/Eng.lxu:4", "Anna/English/B.lxu:2",
                                            "Anna/Words/A.lxu:1", "Anna/Words/Deep/C.lx1:3"};
@@ -253,7 +255,9 @@ void TestLibraryOps::folderOperationsAgainstLog()
     f.unit("Anna/English/B.lxu");
     f.unit("Anna/Eng.lxu");
     QFile::setPermissions(f.abs("Anna/Eng/A.lxu"), QFileDevice::ReadOwner);
-    f.setLog({{"Anna/Eng/A.lxu", 1}, {"Anna/English/B.lxu", 2}, {"Anna/Eng/Deep/C.lx1", 3},
+    f.setLog({{"Anna/Eng/A.lxu", 1},
+              {"Anna/English/B.lxu", 2},
+              {"Anna/Eng/Deep/C.lx1", 3},
               {"Anna/Eng.lxu", 4}});
     LibraryState s = f.stateAt("Anna/Eng/");
     s.clipboard = {"Anna/English/B.lxu", ClipMode::Copy};
@@ -306,11 +310,16 @@ void TestLibraryOps::renameUnit_data()
     QTest::addColumn<QString>("input");
     QTest::addColumn<QString>("newName");
     QTest::addColumn<int>("message"); // 0: renamed
-    QTest::addRow("extension_in_capitals") << "Verbs.LXU" << "Verbs" << 0;
-    QTest::addRow("trimmed") << "  Verbs  " << "Verbs" << 0;
-    QTest::addRow("existing_name") << "Other" << "" << 580;
-    QTest::addRow("same_name") << "Old" << "" << 580;
-    QTest::addRow("letter_case_only") << "old" << "old" << -1;
+    QTest::addRow("extension_in_capitals") << "Verbs.LXU"
+                                           << "Verbs" << 0;
+    QTest::addRow("trimmed") << "  Verbs  "
+                             << "Verbs" << 0;
+    QTest::addRow("existing_name") << "Other"
+                                   << "" << 580;
+    QTest::addRow("same_name") << "Old"
+                               << "" << 580;
+    QTest::addRow("letter_case_only") << "old"
+                                      << "old" << -1;
 }
 
 void TestLibraryOps::renameUnit()
@@ -373,8 +382,10 @@ void TestLibraryOps::refusedNames_data()
         QTest::addRow("rename_unit_%s", name) << "unit" << name << 12 << MsgIcon::Critical;
         QTest::addRow("save_%s", name) << "save" << name << 12 << MsgIcon::Critical;
     }
-    QTest::addRow("rename_unit_dot_extension") << "unit" << "..lxu" << 12 << MsgIcon::Critical;
-    QTest::addRow("save_only_extension") << "save" << ".lxu" << 12 << MsgIcon::Critical;
+    QTest::addRow("rename_unit_dot_extension") << "unit"
+                                               << "..lxu" << 12 << MsgIcon::Critical;
+    QTest::addRow("save_only_extension") << "save"
+                                         << ".lxu" << 12 << MsgIcon::Critical;
 }
 
 void TestLibraryOps::refusedNames()
@@ -418,10 +429,14 @@ void TestLibraryOps::outsideUserFolderRefused_data()
 {
     QTest::addColumn<QString>("operation");
     QTest::addColumn<QString>("report");
-    QTest::addRow("delete_linked_unit") << "delete" << "A file or directory could not be deleted!";
-    QTest::addRow("rename_linked_unit") << "rename" << "Unabled to rename file or directory!";
-    QTest::addRow("paste_from_other_user") << "paste_in" << "File operation could not be finished!";
-    QTest::addRow("paste_over_linked_unit") << "paste_over" << "File operation could not be finished!";
+    QTest::addRow("delete_linked_unit") << "delete"
+                                        << "A file or directory could not be deleted!";
+    QTest::addRow("rename_linked_unit") << "rename"
+                                        << "Unabled to rename file or directory!";
+    QTest::addRow("paste_from_other_user") << "paste_in"
+                                           << "File operation could not be finished!";
+    QTest::addRow("paste_over_linked_unit") << "paste_over"
+                                            << "File operation could not be finished!";
 }
 
 void TestLibraryOps::outsideUserFolderRefused()

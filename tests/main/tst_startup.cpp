@@ -88,7 +88,8 @@ void TestStartup::oldFormatWithUsersAsksOnce()
     t.ui().expectMessage(MsgAnswer::Cancel, LangText(21));
     t.ui().expectMessage(MsgAnswer::Ok, LangText(23));
     bool converted = false;
-    StoredFormat_Check(t.p(), [&](bool p) { pauses.append(p); }, [&] { converted = true; });
+    StoredFormat_Check(
+        t.p(), [&](bool p) { pauses.append(p); }, [&] { converted = true; });
     QVERIFY(!converted);
     QCOMPARE(pauses, (QList<bool>{true, false}));
     QVERIFY(t.ui().allAnswersUsed());
@@ -100,7 +101,8 @@ void TestStartup::oldFormatWithUsersAsksOnce()
     addUser(u, "Ben");
     Settings_LoadUserTable(u.p());
     u.ui().expectMessage(MsgAnswer::Ok, LangText(21));
-    StoredFormat_Check(u.p(), [](bool) {}, [&] { converted = true; });
+    StoredFormat_Check(
+        u.p(), [](bool) {}, [&] { converted = true; });
     QVERIFY(converted);
 }
 
@@ -108,7 +110,8 @@ void TestStartup::oldFormatWithoutUsersAsksNothing()
 {
     TestProgram t;
     QCOMPARE(StoredFormat_Compare(t.p()), StoredFormat::LowerNoUsers);
-    StoredFormat_Check(t.p(), [](bool) { QFAIL("timer paused"); }, [] {});
+    StoredFormat_Check(
+        t.p(), [](bool) { QFAIL("timer paused"); }, [] {});
 }
 
 void TestStartup::newerFormatIsFatalAndWritesNothing()
@@ -127,7 +130,8 @@ void TestStartup::newerFormatIsFatalAndWritesNothing()
     LoadBuiltInPack("LP_ENGLISH", p.lang());
     auto& ui = static_cast<ScriptedInteraction&>(p.ui());
     ui.expectError(ErrorAnswer::Quit, "File version: 1.01");
-    QVERIFY_THROWS_EXCEPTION(ProgramEnded, StoredFormat_Check(p, [](bool) {}, [] {}));
+    QVERIFY_THROWS_EXCEPTION(ProgramEnded, StoredFormat_Check(
+                                               p, [](bool) {}, [] {}));
     QVERIFY(ui.shownOfKind("error").first().fatal);
     QVERIFY(ui.shownOfKind("error").first().text.contains(
         "Supported file version by this software version: 1.00"));

@@ -1,29 +1,29 @@
+#include "editor/editor_unit.h"
+#include "frame/addresses.h"
+#include "frame/clock.h"
+#include "frame/interaction.h"
+#include "frame/settings_store.h"
+#include "frame/twips.h"
+#include "library/frm_file_handler.h"
 #include "main/main_state.h"
 #include "mainwin/frm_info_page.h"
 #include "mainwin/frm_main.h"
 #include "mainwin/frm_settings_page.h"
-#include "study/frm_study_pages.h"
-#include <QPushButton>
-#include <list>
 #include "mainwin/main_window_parts.h"
-#include "frame/addresses.h"
-#include "frame/twips.h"
+#include "study/frm_study_pages.h"
+#include "study/study_state.h"
 #include "support/test_support.h"
 #include "users/accounts.h"
-#include "frame/interaction.h"
-#include "frame/clock.h"
-#include "frame/settings_store.h"
-#include "study/study_state.h"
-#include "editor/editor_unit.h"
-#include "library/frm_file_handler.h"
+#include <QPushButton>
+#include <list>
 
 #include <QAccessible>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
-#include <QSignalSpy>
-#include <QGroupBox>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -36,7 +36,9 @@ namespace {
 // records the window's tests look at.
 class LoggingPage : public MainPage {
 public:
-    LoggingPage(int mode, QStringList& log, bool unitOpen) : mode_(mode), log_(log), open_(unitOpen) {}
+    LoggingPage(int mode, QStringList& log, bool unitOpen) : mode_(mode), log_(log), open_(unitOpen)
+    {
+    }
     void Page_Texts() override {}
     void Page_Enter(bool help) override
     {
@@ -126,7 +128,8 @@ public:
         if (mode_ != FRMMain::ModeEditor)
             return;
         for (QWidget* w : QApplication::topLevelWidgets())
-            if ((keys && w->objectName() == "FRMKeys") || (search && w->objectName() == "frmSearch"))
+            if ((keys && w->objectName() == "FRMKeys") ||
+                (search && w->objectName() == "frmSearch"))
                 w->show();
     }
     static bool hideShown(const QString& name)
@@ -149,7 +152,8 @@ private:
 void wireHooks(FRMMain& m, QStringList& log, bool unitOpen = false)
 {
     static std::list<LoggingPage> pages;
-    for (int mode : {FRMMain::ModeEditor, FRMMain::ModeLearn, FRMMain::ModeTest, FRMMain::ModeSettings}) {
+    for (int mode :
+         {FRMMain::ModeEditor, FRMMain::ModeLearn, FRMMain::ModeTest, FRMMain::ModeSettings}) {
         pages.emplace_back(mode, log, unitOpen);
         m.setPage(FRMMain::Page(mode - 1), &pages.back());
     }
@@ -229,9 +233,11 @@ void TestFrmMain::modeSwitch_data()
     QTest::addColumn<QStringList>("hooks");
     const QString def = "optionSheets:<default>";
     QTest::addRow("editor") << 1 << QList<int>{0} << QStringList{"showSelectedUnit"};
-    QTest::addRow("learn") << 2 << QList<int>{1} << QStringList{"showSelectedUnit", def, "help:2:1"};
+    QTest::addRow("learn") << 2 << QList<int>{1}
+                           << QStringList{"showSelectedUnit", def, "help:2:1"};
     QTest::addRow("test") << 3 << QList<int>{2} << QStringList{"showSelectedUnit", def, "help:3:1"};
-    QTest::addRow("settings") << 4 << QList<int>{3} << QStringList{"showSelectedUnit", "settingsLoad"};
+    QTest::addRow("settings") << 4 << QList<int>{3}
+                              << QStringList{"showSelectedUnit", "settingsLoad"};
     QTest::addRow("info") << 5 << QList<int>{4} << QStringList{"showSelectedUnit"};
     QTest::addRow("web_page") << 6 << QList<int>{} << QStringList{"showSelectedUnit"};
     QTest::addRow("end") << 7 << QList<int>{} << QStringList{"showSelectedUnit"};
@@ -243,7 +249,8 @@ void TestFrmMain::modeSwitch()
     QFETCH(QList<int>, pages);
     QFETCH(QStringList, hooks);
     TestProgram t;
-    t.ui().onModal("FRMLogin", [](QDialog*) { return 0; }, true);
+    t.ui().onModal(
+        "FRMLogin", [](QDialog*) { return 0; }, true);
     FRMMain m;
     QStringList log;
     wireHooks(m, log);
@@ -329,7 +336,8 @@ void TestFrmMain::leavingModes()
     QFETCH(bool, learnUnitCleared);
     QFETCH(bool, settingsSaved);
     TestProgram t;
-    t.ui().onModal("FRMLogin", [](QDialog*) { return 0; }, true);
+    t.ui().onModal(
+        "FRMLogin", [](QDialog*) { return 0; }, true);
     FRMMain m;
     QStringList log;
     wireHooks(m, log);
@@ -399,7 +407,8 @@ void TestFrmMain::leavingEditor()
 void TestFrmMain::logOff()
 {
     TestProgram t;
-    t.ui().onModal("FRMLogin", [](QDialog*) { return 0; }, true);
+    t.ui().onModal(
+        "FRMLogin", [](QDialog*) { return 0; }, true);
     FRMMain m;
     QStringList log;
     wireHooks(m, log);
@@ -592,8 +601,7 @@ void TestFrmMain::layout()
     QCOMPARE(m.lblUser->alignment() & Qt::AlignRight, Qt::AlignRight);
     QCOMPARE(m.lblTime->geometry().topLeft(), QPoint(tw(10080), tw(90)));
     QCOMPARE(m.lblTime->width(), tw(4815));
-    QCOMPARE(m.imgWinControl->pos(),
-             QPoint(1280 - m.imgWinControl->width() - tw(100), tw(50)));
+    QCOMPARE(m.imgWinControl->pos(), QPoint(1280 - m.imgWinControl->width() - tw(100), tw(50)));
     QCOMPARE(m.picButtonBar->geometry(), QRect(244, 104 + 592 + tw(10), 792, tw(1335)));
     QCOMPARE(m.frmFrame[2]->caption(), QString("Vocabulary Test"));
     QCOMPARE(m.lblCaption[13]->text(), LangText(323));
@@ -611,7 +619,8 @@ void TestFrmMain::layout()
 void TestFrmMain::resizeKeepsSession()
 {
     TestProgram t;
-    t.ui().onModal("FRMLogin", [](QDialog*) { return 0; }, true);
+    t.ui().onModal(
+        "FRMLogin", [](QDialog*) { return 0; }, true);
     FRMMain m;
     logIn(t, m);
     m.Mode_Switch(4);
@@ -655,28 +664,29 @@ void TestFrmMain::windowKeys_data()
     QTest::addColumn<QStringList>("effects");
     const int none = Qt::NoModifier;
     QTest::addRow("esc") << 3 << false << int(Qt::Key_Escape) << none << true << QStringList{};
-    QTest::addRow("windows_left") << 0 << false << int(Qt::Key_Super_L) << none << true << QStringList{};
-    QTest::addRow("windows_right") << 1 << true << int(Qt::Key_Super_R) << none << true << QStringList{};
-    QTest::addRow("f1") << 2 << false << int(Qt::Key_F1) << none << true << QStringList{"startDialog"};
+    QTest::addRow("windows_left") << 0 << false << int(Qt::Key_Super_L) << none << true
+                                  << QStringList{};
+    QTest::addRow("windows_right")
+        << 1 << true << int(Qt::Key_Super_R) << none << true << QStringList{};
+    QTest::addRow("f1") << 2 << false << int(Qt::Key_F1) << none << true
+                        << QStringList{"startDialog"};
     QTest::addRow("f3") << 0 << false << int(Qt::Key_F3) << none << true << QStringList{"hints"};
     QTest::addRow("f2_editor") << 1 << true << int(Qt::Key_F2) << none << true
                                << QStringList{"editorToggleInputMode"};
     QTest::addRow("f2_no_unit") << 1 << false << int(Qt::Key_F2) << none << false << QStringList{};
     QTest::addRow("f2_learn") << 2 << false << int(Qt::Key_F2) << none << false << QStringList{};
-    QTest::addRow("tab_last_column_beeps") << 1 << true << int(Qt::Key_Tab) << none << true
-                                           << QStringList{"editorNextColumn", "beep"};
+    QTest::addRow("tab_last_column_beeps")
+        << 1 << true << int(Qt::Key_Tab) << none << true << QStringList{"editorNextColumn", "beep"};
     QTest::addRow("tab_editor_without_unit") << 1 << false << int(Qt::Key_Tab) << none << true
                                              << QStringList{"editorNextColumn", "beep"};
-    QTest::addRow("shift_tab_editor_without_unit") << 1 << false << int(Qt::Key_Backtab)
-                                                   << int(Qt::ShiftModifier) << false
-                                                   << QStringList{};
-    QTest::addRow("tab_on_test_page") << 3 << false << int(Qt::Key_Tab) << none << false
-                                      << QStringList{};
-    QTest::addRow("shift_tab_editor") << 1 << true << int(Qt::Key_Backtab)
-                                      << int(Qt::ShiftModifier) << true
-                                      << QStringList{"editorSwitchList"};
-    QTest::addRow("ctrl_tab") << 1 << true << int(Qt::Key_Tab) << int(Qt::ControlModifier)
-                              << true << QStringList{};
+    QTest::addRow("shift_tab_editor_without_unit")
+        << 1 << false << int(Qt::Key_Backtab) << int(Qt::ShiftModifier) << false << QStringList{};
+    QTest::addRow("tab_on_test_page")
+        << 3 << false << int(Qt::Key_Tab) << none << false << QStringList{};
+    QTest::addRow("shift_tab_editor") << 1 << true << int(Qt::Key_Backtab) << int(Qt::ShiftModifier)
+                                      << true << QStringList{"editorSwitchList"};
+    QTest::addRow("ctrl_tab") << 1 << true << int(Qt::Key_Tab) << int(Qt::ControlModifier) << true
+                              << QStringList{};
     QTest::addRow("alt_tab") << 3 << false << int(Qt::Key_Tab) << int(Qt::AltModifier) << true
                              << QStringList{};
 }

@@ -41,34 +41,65 @@ void TestAnswerCheck::checkInput_data()
     QTest::addColumn<QString>("answerBox");
 
     using O = CheckOutcome;
-    QTest::addRow("all_meanings_any_order") << "house, home" << 0 << false << false << "home, house" << O::AllRight << "home, house";
-    QTest::addRow("all_meanings_one_missing") << "house, home" << 0 << false << false << "house" << O::Incomplete << "house   + [home]";
-    QTest::addRow("missing_in_form_order") << "a, b, c" << 0 << false << false << "c" << O::Incomplete << "c   + [a, b]";
-    QTest::addRow("same_form_twice_counts_once") << "house, home" << 0 << false << false << "house, house" << O::Incomplete << "house, house   + [home]";
-    QTest::addRow("one_meaning_enough") << "house, home" << 1 << false << false << "house" << O::AllRight << "house";
-    QTest::addRow("percent_50_of_3_needs_2") << "a, b, c" << 50 << false << false << "a" << O::Incomplete << "a   + [b, c]";
-    QTest::addRow("percent_50_of_3_given_2") << "a, b, c" << 50 << false << false << "a, c" << O::AllRight << "a, c";
-    QTest::addRow("percent_50_of_5_halves_down_to_2") << "a, b, c, d, e" << 50 << false << false << "e, b" << O::AllRight << "e, b";
-    QTest::addRow("percent_50_of_7_halves_up_to_4") << "a, b, c, d, e, f, g" << 50 << false << false << "a, b, c" << O::Incomplete << "a, b, c   + [d, e, f, g]";
-    QTest::addRow("percent_10_of_1_needs_1") << "a" << 10 << false << false << "a" << O::AllRight << "a";
-    QTest::addRow("wrong_piece") << "house, home" << 0 << false << false << "house, flat" << O::Wrong << "flat";
-    QTest::addRow("wrong_pieces_in_input_order") << "a, b" << 1 << false << false << "x, a, y" << O::Wrong << "x, y";
-    QTest::addRow("case_matters") << "house" << 0 << false << false << "House" << O::Wrong << "House";
-    QTest::addRow("blanks_around_pieces_ignored") << "house, home" << 0 << false << false << "  home ,house " << O::AllRight << "  home ,house ";
-    QTest::addRow("inner_blanks_matter") << "ice cream" << 0 << false << false << "ice  cream" << O::Wrong << "ice  cream";
+    QTest::addRow("all_meanings_any_order")
+        << "house, home" << 0 << false << false << "home, house" << O::AllRight << "home, house";
+    QTest::addRow("all_meanings_one_missing")
+        << "house, home" << 0 << false << false << "house" << O::Incomplete << "house   + [home]";
+    QTest::addRow("missing_in_form_order")
+        << "a, b, c" << 0 << false << false << "c" << O::Incomplete << "c   + [a, b]";
+    QTest::addRow("same_form_twice_counts_once")
+        << "house, home" << 0 << false << false << "house, house" << O::Incomplete
+        << "house, house   + [home]";
+    QTest::addRow("one_meaning_enough")
+        << "house, home" << 1 << false << false << "house" << O::AllRight << "house";
+    QTest::addRow("percent_50_of_3_needs_2")
+        << "a, b, c" << 50 << false << false << "a" << O::Incomplete << "a   + [b, c]";
+    QTest::addRow("percent_50_of_3_given_2")
+        << "a, b, c" << 50 << false << false << "a, c" << O::AllRight << "a, c";
+    QTest::addRow("percent_50_of_5_halves_down_to_2")
+        << "a, b, c, d, e" << 50 << false << false << "e, b" << O::AllRight << "e, b";
+    QTest::addRow("percent_50_of_7_halves_up_to_4")
+        << "a, b, c, d, e, f, g" << 50 << false << false << "a, b, c" << O::Incomplete
+        << "a, b, c   + [d, e, f, g]";
+    QTest::addRow("percent_10_of_1_needs_1")
+        << "a" << 10 << false << false << "a" << O::AllRight << "a";
+    QTest::addRow("wrong_piece") << "house, home" << 0 << false << false << "house, flat"
+                                 << O::Wrong << "flat";
+    QTest::addRow("wrong_pieces_in_input_order")
+        << "a, b" << 1 << false << false << "x, a, y" << O::Wrong << "x, y";
+    QTest::addRow("case_matters") << "house" << 0 << false << false << "House" << O::Wrong
+                                  << "House";
+    QTest::addRow("blanks_around_pieces_ignored")
+        << "house, home" << 0 << false << false << "  home ,house " << O::AllRight
+        << "  home ,house ";
+    QTest::addRow("inner_blanks_matter")
+        << "ice cream" << 0 << false << false << "ice  cream" << O::Wrong << "ice  cream";
     QTest::addRow("empty_input_wrong") << "house" << 1 << false << false << "" << O::Wrong << "";
-    QTest::addRow("spaces_and_commas_wrong") << "house" << 1 << false << false << " , " << O::Wrong << "";
-    QTest::addRow("to_optional_left_out") << "to go" << 0 << true << false << "go" << O::AllRight << "go";
-    QTest::addRow("to_optional_given") << "to go" << 0 << true << false << "to go" << O::AllRight << "to go";
+    QTest::addRow("spaces_and_commas_wrong")
+        << "house" << 1 << false << false << " , " << O::Wrong << "";
+    QTest::addRow("to_optional_left_out")
+        << "to go" << 0 << true << false << "go" << O::AllRight << "go";
+    QTest::addRow("to_optional_given")
+        << "to go" << 0 << true << false << "to go" << O::AllRight << "to go";
     QTest::addRow("to_not_added") << "go" << 0 << true << false << "to go" << O::Wrong << "to go";
-    QTest::addRow("to_required_when_off") << "to go" << 0 << false << false << "go" << O::Wrong << "go";
-    QTest::addRow("brackets_left_out") << "to care (for)" << 0 << false << true << "to care" << O::AllRight << "to care";
-    QTest::addRow("brackets_given") << "to care (for)" << 0 << false << true << "to care (for)" << O::AllRight << "to care (for)";
-    QTest::addRow("brackets_and_to_left_out") << "to care (for)" << 0 << true << true << "care" << O::AllRight << "care";
-    QTest::addRow("bracket_text_unbracketed_wrong") << "to care (for)" << 0 << true << true << "to care for" << O::Wrong << "to care for";
-    QTest::addRow("brackets_required_when_off") << "to care (for)" << 0 << false << false << "to care" << O::Wrong << "to care";
-    QTest::addRow("comma_in_brackets_one_piece") << "to care (for, about)" << 0 << false << false << "to care (for, about)" << O::AllRight << "to care (for, about)";
-    QTest::addRow("first_matching_form_wins") << "to go (away), go" << 0 << true << true << "to go (away), go" << O::Incomplete << "to go (away), go   + [go]";
+    QTest::addRow("to_required_when_off")
+        << "to go" << 0 << false << false << "go" << O::Wrong << "go";
+    QTest::addRow("brackets_left_out")
+        << "to care (for)" << 0 << false << true << "to care" << O::AllRight << "to care";
+    QTest::addRow("brackets_given") << "to care (for)" << 0 << false << true << "to care (for)"
+                                    << O::AllRight << "to care (for)";
+    QTest::addRow("brackets_and_to_left_out")
+        << "to care (for)" << 0 << true << true << "care" << O::AllRight << "care";
+    QTest::addRow("bracket_text_unbracketed_wrong")
+        << "to care (for)" << 0 << true << true << "to care for" << O::Wrong << "to care for";
+    QTest::addRow("brackets_required_when_off")
+        << "to care (for)" << 0 << false << false << "to care" << O::Wrong << "to care";
+    QTest::addRow("comma_in_brackets_one_piece")
+        << "to care (for, about)" << 0 << false << false << "to care (for, about)" << O::AllRight
+        << "to care (for, about)";
+    QTest::addRow("first_matching_form_wins")
+        << "to go (away), go" << 0 << true << true << "to go (away), go" << O::Incomplete
+        << "to go (away), go   + [go]";
 }
 
 void TestAnswerCheck::checkInput()
@@ -90,8 +121,9 @@ void TestAnswerCheck::checkInput()
     QCOMPARE(r.Outcome, outcome);
     QCOMPARE(r.AnswerBoxText, answerBox);
     QCOMPARE(r.AnswerText, Study_FormsGetAll(answer).join(", "));
-    QCOMPARE(r.MessageNumber, outcome == CheckOutcome::AllRight ? 359
-                              : outcome == CheckOutcome::Incomplete ? 361 : 362);
+    QCOMPARE(r.MessageNumber, outcome == CheckOutcome::AllRight     ? 359
+                              : outcome == CheckOutcome::Incomplete ? 361
+                                                                    : 362);
 }
 
 void TestAnswerCheck::neededMeanings_data()
@@ -161,13 +193,20 @@ void TestAnswerCheck::giveHelp_data()
     QTest::addColumn<QString>("hint");
     QTest::addRow("words_keep_three_rest_masked") << "to care (for), to take care (of)"
                                                   << "to car* (fo*), ** **** **** (**)";
-    QTest::addRow("one_word") << "house" << "hou**";
-    QTest::addRow("short_words_stay") << "a to be" << "a to be";
-    QTest::addRow("brackets_late_in_word") << "abcd(e)" << "abc*(*)";
-    QTest::addRow("nothing_after_comma") << "house," << "hou**,";
-    QTest::addRow("later_commas_kept") << "a, bb, cc" << "a, **, **";
-    QTest::addRow("double_spaces_kept") << "to  go  away" << "to  go  awa*";
-    QTest::addRow("empty") << "" << "";
+    QTest::addRow("one_word") << "house"
+                              << "hou**";
+    QTest::addRow("short_words_stay") << "a to be"
+                                      << "a to be";
+    QTest::addRow("brackets_late_in_word") << "abcd(e)"
+                                           << "abc*(*)";
+    QTest::addRow("nothing_after_comma") << "house,"
+                                         << "hou**,";
+    QTest::addRow("later_commas_kept") << "a, bb, cc"
+                                       << "a, **, **";
+    QTest::addRow("double_spaces_kept") << "to  go  away"
+                                        << "to  go  awa*";
+    QTest::addRow("empty") << ""
+                           << "";
 }
 
 void TestAnswerCheck::giveHelp()

@@ -48,10 +48,10 @@ void TestEndToEnd::testOverTwoUnits()
     TestProgram t;
     t.p().clock().setFixed(QDateTime(QDate(2026, 12, 24), QTime(10, 30)));
     t.logIn();
-    const QString one = t.writeFile("Users/Anna/English/One.lxu",
-                                    unitFile({{"tree", "Baum"}, {"cat", "Katze"}}));
-    const QString two = t.writeFile("Users/Anna/English/Two.lxu",
-                                    unitFile({{"sun", "Sonne"}, {"moon", "Mond"}}));
+    const QString one =
+        t.writeFile("Users/Anna/English/One.lxu", unitFile({{"tree", "Baum"}, {"cat", "Katze"}}));
+    const QString two =
+        t.writeFile("Users/Anna/English/Two.lxu", unitFile({{"sun", "Sonne"}, {"moon", "Mond"}}));
 
     FRMMain m;
     MainWindow_BuildPages(m);
@@ -66,12 +66,15 @@ void TestEndToEnd::testOverTwoUnits()
     const QMap<QString, QString> typed{
         {"Baum", "tree"}, {"Katze", "dog"}, {"Sonne", "sun"}, {"Mond", "moon"}};
     QStringList results;
-    t.ui().onModal("frmResult", [&](QDialog* d) {
-        auto* r = static_cast<frmResult*>(d);
-        results.append(studyState().studySettings.UnitPath);
-        r->cmdClose->click();
-        return 0;
-    }, true);
+    t.ui().onModal(
+        "frmResult",
+        [&](QDialog* d) {
+            auto* r = static_cast<frmResult*>(d);
+            results.append(studyState().studySettings.UnitPath);
+            r->cmdClose->click();
+            return 0;
+        },
+        true);
     int questions = 0;
     t.ui().onModal("frmStudyMain", [&](QDialog* d) {
         auto& w = *static_cast<frmStudyMain*>(d);
@@ -98,7 +101,8 @@ void TestEndToEnd::testOverTwoUnits()
     QVERIFY(m.isEnabled());
 
     // Both tests are recorded under their keys, with today's date in each unit.
-    const QStringList log = TextFile::readLines(t.p().UsersDir() + "/Anna/options/DataTends.dat").lines;
+    const QStringList log =
+        TextFile::readLines(t.p().UsersDir() + "/Anna/options/DataTends.dat").lines;
     QVERIFY2(log.join('|').contains("Anna\\English\\One.lxu"), qPrintable(log.join('|')));
     QVERIFY(log.join('|').contains("Anna\\English\\Two.lxu"));
     Tends_Load();
@@ -111,7 +115,8 @@ void TestEndToEnd::testOverTwoUnits()
         QCOMPARE(TextFile::readLines(unit).lines.value(1).right(12), QString(";24.12.2026\""));
 
     // The list of unknown words holds exactly the entry answered wrong.
-    const QStringList unknown = TextFile::readLines(t.p().UsersDir() + "/Anna/English/One.lx1").lines;
+    const QStringList unknown =
+        TextFile::readLines(t.p().UsersDir() + "/Anna/English/One.lx1").lines;
     QCOMPARE(unknown.mid(4), QStringList{"\"1<;>M<;>cat<;>Katze<;><;>\""});
     QVERIFY(!QFile::exists(t.p().UsersDir() + "/Anna/English/Two.lx1"));
 }

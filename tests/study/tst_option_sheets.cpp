@@ -15,11 +15,13 @@ Q_DECLARE_METATYPE(OptionSheet)
 Q_DECLARE_METATYPE(SheetKind)
 
 namespace {
-const QString TestDefaultLine = QStringLiteral(
-    "#TRUE#,#FALSE#,#TRUE#,#FALSE#,#FALSE#,#FALSE#,#FALSE#,#TRUE#,#TRUE#,#FALSE#,0,0,1,1,1,80,20,1,1,0");
-const QString LearnDefaultLine = QStringLiteral(
-    "#FALSE#,#TRUE#,#TRUE#,#FALSE#,#FALSE#,#TRUE#,#FALSE#,#FALSE#,#TRUE#,0,20,\"#Empty#\",\"#Empty#\","
-    "\"#Empty#\",\"#Empty#\",\"#Empty#\",\"#Empty#\",1,\"#Empty#\",0");
+const QString TestDefaultLine =
+    QStringLiteral("#TRUE#,#FALSE#,#TRUE#,#FALSE#,#FALSE#,#FALSE#,#FALSE#,#TRUE#,#TRUE#,#FALSE#,0,"
+                   "0,1,1,1,80,20,1,1,0");
+const QString LearnDefaultLine =
+    QStringLiteral("#FALSE#,#TRUE#,#TRUE#,#FALSE#,#FALSE#,#TRUE#,#FALSE#,#FALSE#,#TRUE#,0,20,\"#"
+                   "Empty#\",\"#Empty#\","
+                   "\"#Empty#\",\"#Empty#\",\"#Empty#\",\"#Empty#\",1,\"#Empty#\",0");
 
 // Logs in a user "Anna" with her options folder (or without it) and returns that folder.
 QString loginAnna(TestProgram& t, bool withOptionsFolder = true)
@@ -167,19 +169,22 @@ void TestOptionSheets::parse_data()
     QTest::addRow("extra_fields_ignored")
         << SheetKind::Test << changedLine + ",1,2,\"x\"" << t << changed << 0;
     QTest::addRow("spaces_and_nul_filler")
-        << SheetKind::Test << QStringLiteral(" ") + QString(changedLine).replace(",", ", ") + QChar(0) << t
+        << SheetKind::Test
+        << QStringLiteral(" ") + QString(changedLine).replace(",", ", ") + QChar(0) << t
         << changedTest() << 0;
 
     OptionSheet lastWins = t;
     lastWins.Direction = 1;
     QTest::addRow("two_buttons_on_last_wins")
-        << SheetKind::Test << TestDefaultLine.section(',', 0, 0) + ",#TRUE#," + TestDefaultLine.section(',', 2)
-        << t << lastWins << 0;
+        << SheetKind::Test
+        << TestDefaultLine.section(',', 0, 0) + ",#TRUE#," + TestDefaultLine.section(',', 2) << t
+        << lastWins << 0;
     OptionSheet noneOn = changed;
     noneOn.MeaningDisplay = 0;
     QTest::addRow("no_button_on_takes_default")
         << SheetKind::Test
-        << changedLine.section(',', 0, 1) + ",#FALSE#,#FALSE#,#FALSE#," + changedLine.section(',', 5)
+        << changedLine.section(',', 0, 1) + ",#FALSE#,#FALSE#,#FALSE#," +
+               changedLine.section(',', 5)
         << t << noneOn << 0;
 
     // The first bad value stops the reading: what came before is taken, the rest stays.
@@ -189,8 +194,9 @@ void TestOptionSheets::parse_data()
     partial.WordOrder = 1;
     partial.Requirement = 2;
     QTest::addRow("garbage_check_box")
-        << SheetKind::Test << changedLine.section(',', 0, 9) + ",yes," + changedLine.section(',', 11)
-        << t << partial << 13;
+        << SheetKind::Test
+        << changedLine.section(',', 0, 9) + ",yes," + changedLine.section(',', 11) << t << partial
+        << 13;
     OptionSheet beforeSlider = changed;
     beforeSlider.Tolerance = t.Tolerance;
     beforeSlider.TimeLimit = t.TimeLimit;
@@ -198,29 +204,33 @@ void TestOptionSheets::parse_data()
     beforeSlider.AcousticSignal = t.AcousticSignal;
     beforeSlider.ShowTimeBar = t.ShowTimeBar;
     QTest::addRow("tolerance_out_of_range")
-        << SheetKind::Test << changedLine.section(',', 0, 14) + ",150," + changedLine.section(',', 16)
-        << t << beforeSlider << 380;
+        << SheetKind::Test
+        << changedLine.section(',', 0, 14) + ",150," + changedLine.section(',', 16) << t
+        << beforeSlider << 380;
     QTest::addRow("tolerance_below_range")
         << SheetKind::Test << changedLine.section(',', 0, 14) + ",9," + changedLine.section(',', 16)
         << t << beforeSlider << 380;
     QTest::addRow("slider_not_a_number")
-        << SheetKind::Test << changedLine.section(',', 0, 14) + ",8O," + changedLine.section(',', 16)
-        << t << beforeSlider << 13;
+        << SheetKind::Test
+        << changedLine.section(',', 0, 14) + ",8O," + changedLine.section(',', 16) << t
+        << beforeSlider << 13;
     OptionSheet timeKept = changed;
     timeKept.TimeLimit = t.TimeLimit;
     timeKept.HintsAtStart = t.HintsAtStart;
     timeKept.AcousticSignal = t.AcousticSignal;
     timeKept.ShowTimeBar = t.ShowTimeBar;
     QTest::addRow("time_limit_out_of_range")
-        << SheetKind::Test << changedLine.section(',', 0, 15) + ",121," + changedLine.section(',', 17)
-        << t << timeKept << 380;
+        << SheetKind::Test
+        << changedLine.section(',', 0, 15) + ",121," + changedLine.section(',', 17) << t << timeKept
+        << 380;
 
     const OptionSheet l = OptionSheet::defaults(SheetKind::Learn);
     const OptionSheet learn = changedLearn();
     const QString learnLine = OptionSheet_Line(learn);
     QTest::addRow("learn_reserved_not_read")
-        << SheetKind::Learn << learnLine.section(',', 0, 10) + ",a,b,c,d,e,f," + learnLine.section(',', 17, 17) + ",z,"
-               + learnLine.section(',', 19)
+        << SheetKind::Learn
+        << learnLine.section(',', 0, 10) + ",a,b,c,d,e,f," + learnLine.section(',', 17, 17) +
+               ",z," + learnLine.section(',', 19)
         << l << learn << 0;
     // A short learn file: the reading default of the pace field is 0, below the slider.
     OptionSheet shortLearn = learn;
@@ -252,10 +262,11 @@ void TestOptionSheets::loadFailures_data()
     QTest::addColumn<QString>("details");
     QTest::addRow("missing_file") << "Gone" << QByteArray() << "Error #53: File not found";
     QTest::addRow("empty_file") << "Empty" << QByteArray("") << "Error #62: Input past end of file";
-    QTest::addRow("garbage") << "Junk" << QByteArray("#TRUE#,maybe\r\n") << "Error #13: Type mismatch";
-    QTest::addRow("out_of_range")
-        << "Wide" << TestDefaultLine.section(',', 0, 14).toLatin1() + ",0\r\n"
-        << "Error #380: Invalid property value";
+    QTest::addRow("garbage") << "Junk" << QByteArray("#TRUE#,maybe\r\n")
+                             << "Error #13: Type mismatch";
+    QTest::addRow("out_of_range") << "Wide"
+                                  << TestDefaultLine.section(',', 0, 14).toLatin1() + ",0\r\n"
+                                  << "Error #380: Invalid property value";
 }
 
 void TestOptionSheets::loadFailures()
@@ -284,10 +295,12 @@ void TestOptionSheets::selection()
     TestProgram t;
     loginAnna(t);
     const OptionSheet current = changedLearn();
-    const SheetSelection def = General_OptionSheetsLoad(SheetKind::Learn, 0, LangText(140), current);
+    const SheetSelection def =
+        General_OptionSheetsLoad(SheetKind::Learn, 0, LangText(140), current);
     QVERIFY(def.apply);
     QCOMPARE(def.values, OptionSheet::defaults(SheetKind::Learn));
-    const SheetSelection user = General_OptionSheetsLoad(SheetKind::Learn, 1, LangText(141), current);
+    const SheetSelection user =
+        General_OptionSheetsLoad(SheetKind::Learn, 1, LangText(141), current);
     QVERIFY(!user.apply);
     QVERIFY(!user.userDefined);
     QCOMPARE(user.values, current);
@@ -324,7 +337,8 @@ void TestOptionSheets::overwriteAnsweredNo()
     const QString dir = loginAnna(t);
     const QString path = dir + "/Vocab.lxo1";
     writeBytes(path, "old\r\n");
-    t.ui().expectMessage(MsgAnswer::No, "A file named\n\"Vocab\"\nalready exists. Do you want to overwrite it?");
+    t.ui().expectMessage(MsgAnswer::No,
+                         "A file named\n\"Vocab\"\nalready exists. Do you want to overwrite it?");
     QCOMPARE(OptionFile_Save("Vocab", changedTest()).status, SheetSaveStatus::Declined);
     QCOMPARE(readBytes(path), QByteArray("old\r\n"));
     QCOMPARE(t.ui().shownOfKind("message").first().icon, MsgIcon::Critical);
@@ -392,7 +406,8 @@ void TestOptionSheets::deleteSheet()
     QCOMPARE(OptionFile_Save("Vocab", changedTest()).status, SheetSaveStatus::Saved);
     QCOMPARE(General_OptionSheetsLoadList(SheetKind::Test, "Vocab").selected, 2);
 
-    t.ui().expectMessage(MsgAnswer::No, "Do you really want to delete the following configuration file:\nVocab");
+    t.ui().expectMessage(MsgAnswer::No,
+                         "Do you really want to delete the following configuration file:\nVocab");
     QCOMPARE(OptionFile_Delete(SheetKind::Test, "Vocab", true), SheetDeleteStatus::Declined);
     QVERIFY(QFile::exists(dir + "/Vocab.lxo1"));
 
@@ -448,7 +463,8 @@ void TestOptionSheets::handlerSaveRole()
     const std::optional<QString> saved = OptionHandler_LoadSave(changedTest());
     QCOMPARE(saved, std::optional<QString>(dir + "/New.lxo1"));
     QCOMPARE(readBytes(*saved), OptionSheet_Line(changedTest()).toLatin1() + "\r\n");
-    QCOMPARE(General_OptionSheetsLoadList(SheetKind::Test, *saved).selected, 2); // "New" before "Old"
+    QCOMPARE(General_OptionSheetsLoadList(SheetKind::Test, *saved).selected,
+             2); // "New" before "Old"
 
     // Cancel saves nothing.
     t.ui().onModal("frmOptionHandler", [](QDialog* d) {

@@ -119,14 +119,12 @@ void TestResults::grades_data()
     QTest::addRow("1_of_40_half_to_even_down") << 40 << 1 << 2 << 758 << "You failed!";
     QTest::addRow("2_of_3") << 3 << 2 << 67 << 767 << "poor C";
     // Both ends of every mark's range.
-    const QList<std::pair<int, int>> ranges{{0, 10},  {11, 20}, {21, 28}, {29, 36}, {37, 44},
-                                            {45, 49}, {50, 55}, {56, 60}, {61, 65}, {66, 70},
-                                            {71, 75}, {76, 79}, {80, 83}, {84, 87}, {88, 91},
-                                            {92, 94}, {95, 98}, {99, 100}};
-    const QStringList english{"You failed!", "You failed!", "You failed!", "poor E", "E",
-                              "good E",      "poor D",      "D",           "good D", "poor C",
-                              "C",           "good C",      "poor B",      "B",      "good B",
-                              "poor A",      "A",           "good A"};
+    const QList<std::pair<int, int>> ranges{
+        {0, 10},  {11, 20}, {21, 28}, {29, 36}, {37, 44}, {45, 49}, {50, 55}, {56, 60}, {61, 65},
+        {66, 70}, {71, 75}, {76, 79}, {80, 83}, {84, 87}, {88, 91}, {92, 94}, {95, 98}, {99, 100}};
+    const QStringList english{"You failed!", "You failed!", "You failed!", "poor E", "E", "good E",
+                              "poor D",      "D",           "good D",      "poor C", "C", "good C",
+                              "poor B",      "B",           "good B",      "poor A", "A", "good A"};
     for (int i = 0; i < ranges.size(); ++i)
         for (const int p : {ranges[i].first, ranges[i].second})
             QTest::addRow("p_%d", p) << 100 << p << p << 758 + i << english[i];
@@ -154,8 +152,10 @@ void TestResults::unitText_data()
     QTest::addColumn<QString>("unitPath");
     QTest::addColumn<QString>("shown");
     const QString sep = QDir::separator();
-    QTest::addRow("unit") << "Anna/English/Unit 1.lxu" << "Anna" + sep + "English" + sep + "Unit 1";
-    QTest::addRow("unknown_words") << "Anna/Unit 1.lx1" << "Anna" + sep + "Unit 1*";
+    QTest::addRow("unit") << "Anna/English/Unit 1.lxu"
+                          << "Anna" + sep + "English" + sep + "Unit 1";
+    QTest::addRow("unknown_words") << "Anna/Unit 1.lx1"
+                                   << "Anna" + sep + "Unit 1*";
     QTest::addRow("long_path_keeps_last_37")
         << "Anna/English/Irregular verbs/Lesson twelve.lxu"
         << "..." + QString("ish/Irregular verbs/Lesson twelve").replace('/', sep);
@@ -349,7 +349,8 @@ void TestResults::failedListWriteKeepsOldList()
     }
     QVERIFY(f.t.ui().allAnswersUsed());
     QCOMPARE(f.t.ui().shownOfKind("error").size(), 1);
-    QVERIFY(f.t.ui().shownOfKind("error").first().text.contains("frmResult_Files_SaveUnknownVocs()"));
+    QVERIFY(
+        f.t.ui().shownOfKind("error").first().text.contains("frmResult_Files_SaveUnknownVocs()"));
     QCOMPARE(f.read("Anna/A.lx1"), old);
     QCOMPARE(QDir(f.abs("Anna")).entryList(QDir::Files), (QStringList{"A.lx1", "A.lxu"}));
     // The old list keeps its records, in memory and on disk.
@@ -429,16 +430,15 @@ void TestResults::testRoleShowsRecordsAndCloses()
         auto* view = qobject_cast<frmResult*>(dialog);
         if (!view)
             return int(QDialog::Rejected);
-        const bool shown = view->windowTitle() == "Learning Success Record" &&
-                           view->fraResult->title() ==
-                               "Learning Success (Anna" + QString(QDir::separator()) + "A)" &&
-                           view->lblValue[0]->text() == "20" && view->lblValue[1]->text() == "17" &&
-                           view->lblValue[2]->text() == "B" && view->lblPercent->text() == "85%" &&
-                           view->lblDate->text() == "24.12.25 14:30" &&
-                           view->ggResult->Value() == 85 &&
-                           view->picTendency->drawing().segments.size() == 2 &&
-                           view->fraTendency->title() == "Success Trend" &&
-                           view->cmdClose->text() == "&Close";
+        const bool shown =
+            view->windowTitle() == "Learning Success Record" &&
+            view->fraResult->title() ==
+                "Learning Success (Anna" + QString(QDir::separator()) + "A)" &&
+            view->lblValue[0]->text() == "20" && view->lblValue[1]->text() == "17" &&
+            view->lblValue[2]->text() == "B" && view->lblPercent->text() == "85%" &&
+            view->lblDate->text() == "24.12.25 14:30" && view->ggResult->Value() == 85 &&
+            view->picTendency->drawing().segments.size() == 2 &&
+            view->fraTendency->title() == "Success Trend" && view->cmdClose->text() == "&Close";
         if (shown)
             view->cmdClose->click();
         return view->result();

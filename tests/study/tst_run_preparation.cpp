@@ -79,10 +79,10 @@ void TestRunPreparation::meaningSplitting_data()
     QTest::addRow("blank_piece_dropped") << "a, ,b" << QStringList{"a", "b"};
     QTest::addRow("only_commas") << " , ,," << QStringList{};
     QTest::addRow("empty") << "" << QStringList{};
-    QTest::addRow("semicolon_does_not_split") << "to eat; ate; eaten"
-                                              << QStringList{"to eat; ate; eaten"};
-    QTest::addRow("brackets_do_not_nest") << "a (b (c), d), e"
-                                          << QStringList{"a (b (c)", "d)", "e"};
+    QTest::addRow("semicolon_does_not_split")
+        << "to eat; ate; eaten" << QStringList{"to eat; ate; eaten"};
+    QTest::addRow("brackets_do_not_nest")
+        << "a (b (c), d), e" << QStringList{"a (b (c)", "d)", "e"};
     QTest::addRow("unclosed_bracket_splits") << "a (b, c" << QStringList{"a (b", "c"};
     QTest::addRow("closing_before_opening") << "a) b, (c" << QStringList{"a) b", "(c"};
     QTest::addRow("only_spaces_trimmed") << "  a  ,\tb " << QStringList{"a", "\tb"};
@@ -106,15 +106,15 @@ void TestRunPreparation::answerForms_data()
     QTest::addRow("options_off") << "to care (for), to go" << false << false
                                  << QStringList{"to care (for)||", "to go||"};
     QTest::addRow("bracket_first") << "(to) go" << true << true << QStringList{"(to) go||go"};
-    QTest::addRow("parts_joined_unchanged") << "a (b) c" << false << true
-                                            << QStringList{"a (b) c||a  c"};
-    QTest::addRow("to_is_lower_case_with_one_space") << "To go, to  go" << true << false
-                                                     << QStringList{"To go||", "to  go| go|"};
-    QTest::addRow("only_brackets_give_no_variant") << "(x)" << false << true
-                                                   << QStringList{"(x)||"};
+    QTest::addRow("parts_joined_unchanged")
+        << "a (b) c" << false << true << QStringList{"a (b) c||a  c"};
+    QTest::addRow("to_is_lower_case_with_one_space")
+        << "To go, to  go" << true << false << QStringList{"To go||", "to  go| go|"};
+    QTest::addRow("only_brackets_give_no_variant")
+        << "(x)" << false << true << QStringList{"(x)||"};
     QTest::addRow("unclosed_bracket") << "a (b" << false << true << QStringList{"a (b||a"};
-    QTest::addRow("closing_before_opening") << "a) b (c) d" << false << true
-                                            << QStringList{"a) b (c) d||a) b  d"};
+    QTest::addRow("closing_before_opening")
+        << "a) b (c) d" << false << true << QStringList{"a) b (c) d||a) b  d"};
 }
 
 void TestRunPreparation::answerForms()
@@ -137,8 +137,12 @@ void TestRunPreparation::unitOrderSkipsFreeSlots()
     freeMain.SubItems = {SubItem{"s", {}, {}, {}}};
     MainVoc onlyNative;
     onlyNative.Native = "n";
-    studyState().entries.items = {mainVoc("a", {"a.1", "a.2"}), freeMain, mainVoc("b"), onlyNative,
-                           mainVoc(" , ,"), mainVoc("(,)")};
+    studyState().entries.items = {mainVoc("a", {"a.1", "a.2"}),
+                                  freeMain,
+                                  mainVoc("b"),
+                                  onlyNative,
+                                  mainVoc(" , ,"),
+                                  mainVoc("(,)")};
     studyState().studySettings.WordOrder = 1;
     const QuestionList list = Study_ConvertVocs(studyState().entries, 1, false, t.p().random());
     QCOMPARE(foreignOf(list), (QStringList{"a", "a.1", "a.2", "s", "b", "", " , ,", "(,)"}));
@@ -185,7 +189,7 @@ void TestRunPreparation::subItemsFollowTheirMainEntry()
     QCOMPARE(foreignOf(Study_Start().Questions), (QStringList{"a", "a.1", "a.2", "a.3"}));
 
     studyState().entries.items = {mainVoc("a", {"a.1"}), mainVoc("b"), mainVoc("c", {"c.1", "c.2"}),
-                           mainVoc("d", {"d.1"}), mainVoc("e")};
+                                  mainVoc("d", {"d.1"}), mainVoc("e")};
     t.p().random().seed(3);
     const QStringList order = foreignOf(Study_Start().Questions);
     QCOMPARE(order.size(), 9);

@@ -1,3 +1,4 @@
+#include "frame/interaction.h"
 #include "frame/text_file.h"
 #include "main/main_state.h"
 #include "mainwin/frm_main.h"
@@ -5,12 +6,11 @@
 #include "study/frm_option_handler.h"
 #include "study/frm_study_main.h"
 #include "study/frm_study_pages.h"
-#include <QSignalSpy>
 #include "study/study_pages.h"
+#include "study/study_state.h"
 #include "support/test_support.h"
 #include "users/accounts.h"
-#include "frame/interaction.h"
-#include "study/study_state.h"
+#include <QSignalSpy>
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -87,9 +87,8 @@ StudyPageEnabling enabling(bool tolerance, bool sub, bool slider, bool bar, bool
     return {tolerance, sub, slider, bar, start, remove};
 }
 
-StudySettings settings(int direction, int meanings, int order, bool sub, int requirement,
-                       int time, bool bar, bool repeat, bool to, bool brackets, bool hints,
-                       bool signal)
+StudySettings settings(int direction, int meanings, int order, bool sub, int requirement, int time,
+                       bool bar, bool repeat, bool to, bool brackets, bool hints, bool signal)
 {
     StudySettings s;
     s.Direction = direction;
@@ -153,42 +152,46 @@ void TestStudyPages::enablingRules_data()
 
     const OptionSheet test = OptionSheet::defaults(SheetKind::Test);
     const OptionSheet learn = OptionSheet::defaults(SheetKind::Learn);
-    auto with = [](OptionSheet s, auto change) { change(s); return s; };
+    auto with = [](OptionSheet s, auto change) {
+        change(s);
+        return s;
+    };
 
-    QTest::addRow("test_defaults_no_units") << test << false << false
-                                            << enabling(false, true, false, false, false, false);
-    QTest::addRow("test_units_no_line") << test << true << false
-                                        << enabling(false, true, false, false, true, false);
-    QTest::addRow("test_units_line_picked") << test << true << true
-                                            << enabling(false, true, false, false, true, true);
-    QTest::addRow("test_placeholder_picked") << test << false << true
-                                             << enabling(false, true, false, false, false, false);
-    QTest::addRow("test_one_meaning") << with(test, [](OptionSheet& s) { s.Requirement = 1; })
-                                      << true << false
-                                      << enabling(false, true, false, false, true, false);
-    QTest::addRow("test_set_tolerance") << with(test, [](OptionSheet& s) { s.Requirement = 2; })
-                                        << true << false
-                                        << enabling(true, true, false, false, true, false);
+    QTest::addRow("test_defaults_no_units")
+        << test << false << false << enabling(false, true, false, false, false, false);
+    QTest::addRow("test_units_no_line")
+        << test << true << false << enabling(false, true, false, false, true, false);
+    QTest::addRow("test_units_line_picked")
+        << test << true << true << enabling(false, true, false, false, true, true);
+    QTest::addRow("test_placeholder_picked")
+        << test << false << true << enabling(false, true, false, false, false, false);
+    QTest::addRow("test_one_meaning")
+        << with(test, [](OptionSheet& s) { s.Requirement = 1; }) << true << false
+        << enabling(false, true, false, false, true, false);
+    QTest::addRow("test_set_tolerance")
+        << with(test, [](OptionSheet& s) { s.Requirement = 2; }) << true << false
+        << enabling(true, true, false, false, true, false);
     QTest::addRow("test_time_limit_on")
         << with(test, [](OptionSheet& s) { s.TimeLimitActive = true; }) << true << false
         << enabling(false, true, true, true, true, false);
-    QTest::addRow("test_strict_order") << with(test, [](OptionSheet& s) { s.WordOrder = 1; })
-                                       << true << false
-                                       << enabling(false, false, false, false, true, false);
-    QTest::addRow("learn_defaults_no_unit") << learn << false << false
-                                            << enabling(false, true, false, false, false, false);
-    QTest::addRow("learn_unit_chosen") << learn << true << true
-                                       << enabling(false, true, false, false, true, false);
+    QTest::addRow("test_strict_order")
+        << with(test, [](OptionSheet& s) { s.WordOrder = 1; }) << true << false
+        << enabling(false, false, false, false, true, false);
+    QTest::addRow("learn_defaults_no_unit")
+        << learn << false << false << enabling(false, true, false, false, false, false);
+    QTest::addRow("learn_unit_chosen")
+        << learn << true << true << enabling(false, true, false, false, true, false);
     QTest::addRow("learn_advance_automatically")
         << with(learn, [](OptionSheet& s) { s.Advance = 1; }) << true << false
         << enabling(false, true, true, true, true, false);
-    QTest::addRow("learn_strict_order") << with(learn, [](OptionSheet& s) { s.WordOrder = 1; })
-                                        << false << false
-                                        << enabling(false, false, false, false, false, false);
+    QTest::addRow("learn_strict_order")
+        << with(learn, [](OptionSheet& s) { s.WordOrder = 1; }) << false << false
+        << enabling(false, false, false, false, false, false);
     // The learn page has no tolerance: its requirement value is not looked at.
-    QTest::addRow("learn_ignores_requirement")
-        << with(learn, [](OptionSheet& s) { s.Requirement = 2; s.TimeLimitActive = true; })
-        << true << false << enabling(false, true, false, false, true, false);
+    QTest::addRow("learn_ignores_requirement") << with(learn, [](OptionSheet& s) {
+        s.Requirement = 2;
+        s.TimeLimitActive = true;
+    }) << true << false << enabling(false, true, false, false, true, false);
 }
 
 void TestStudyPages::enablingRules()
@@ -298,52 +301,50 @@ void TestStudyPages::getSettings_data()
 
     const OptionSheet test = OptionSheet::defaults(SheetKind::Test);
     const OptionSheet learn = OptionSheet::defaults(SheetKind::Learn);
-    auto with = [](OptionSheet s, auto change) { change(s); return s; };
+    auto with = [](OptionSheet s, auto change) {
+        change(s);
+        return s;
+    };
 
-    QTest::addRow("test_defaults") << test << false
-                                   << settings(0, 0, 0, false, 0, 0, false, true, true, true, true, true);
-    QTest::addRow("test_tolerance_and_time")
-        << with(test, [](OptionSheet& s) {
-               s.Direction = 1;
-               s.MeaningDisplay = 2;
-               s.Requirement = 2;
-               s.Tolerance = 65;
-               s.TimeLimitActive = true;
-               s.TimeLimit = 7;
-               s.ShowTimeBar = true;
-               s.AcousticSignal = false;
-           })
-        << true << settings(1, 2, 0, false, 65, 7, true, true, true, true, true, false);
-    QTest::addRow("test_one_meaning_slider_unused")
-        << with(test, [](OptionSheet& s) {
-               s.MeaningDisplay = 1;
-               s.WordOrder = 1;
-               s.SubItemsFollow = true;
-               s.Requirement = 1;
-               s.Tolerance = 30;
-               s.TimeLimit = 99;
-               s.RepeatUnknown = false;
-               s.ToOptional = false;
-               s.BracketsOptional = false;
-               s.HintsAtStart = false;
-           })
-        << true << settings(0, 1, 1, true, 1, 0, false, false, false, false, false, true);
+    QTest::addRow("test_defaults")
+        << test << false << settings(0, 0, 0, false, 0, 0, false, true, true, true, true, true);
+    QTest::addRow("test_tolerance_and_time") << with(test, [](OptionSheet& s) {
+        s.Direction = 1;
+        s.MeaningDisplay = 2;
+        s.Requirement = 2;
+        s.Tolerance = 65;
+        s.TimeLimitActive = true;
+        s.TimeLimit = 7;
+        s.ShowTimeBar = true;
+        s.AcousticSignal = false;
+    }) << true << settings(1, 2, 0, false, 65, 7, true, true, true, true, true, false);
+    QTest::addRow("test_one_meaning_slider_unused") << with(test, [](OptionSheet& s) {
+        s.MeaningDisplay = 1;
+        s.WordOrder = 1;
+        s.SubItemsFollow = true;
+        s.Requirement = 1;
+        s.Tolerance = 30;
+        s.TimeLimit = 99;
+        s.RepeatUnknown = false;
+        s.ToOptional = false;
+        s.BracketsOptional = false;
+        s.HintsAtStart = false;
+    }) << true << settings(0, 1, 1, true, 1, 0, false, false, false, false, false, true);
     QTest::addRow("learn_defaults_keep_signal_on")
         << learn << true << settings(1, 0, 0, false, 1, 0, false, false, false, false, true, true);
     QTest::addRow("learn_defaults_keep_signal_off")
-        << learn << false << settings(1, 0, 0, false, 1, 0, false, false, false, false, true, false);
-    QTest::addRow("learn_automatic_pace")
-        << with(learn, [](OptionSheet& s) {
-               s.Direction = 0;
-               s.MeaningDisplay = 2;
-               s.WordOrder = 1;
-               s.SubItemsFollow = true;
-               s.Advance = 1;
-               s.Pace = 45;
-               s.ShowTimeBar = true;
-               s.HintsAtStart = false;
-           })
-        << false << settings(0, 2, 1, true, 1, 45, true, false, false, false, false, false);
+        << learn << false
+        << settings(1, 0, 0, false, 1, 0, false, false, false, false, true, false);
+    QTest::addRow("learn_automatic_pace") << with(learn, [](OptionSheet& s) {
+        s.Direction = 0;
+        s.MeaningDisplay = 2;
+        s.WordOrder = 1;
+        s.SubItemsFollow = true;
+        s.Advance = 1;
+        s.Pace = 45;
+        s.ShowTimeBar = true;
+        s.HintsAtStart = false;
+    }) << false << settings(0, 2, 1, true, 1, 45, true, false, false, false, false, false);
 }
 
 void TestStudyPages::getSettings()
@@ -403,7 +404,8 @@ void TestStudyPages::enteringPageRefillsSelector()
     QCOMPARE(p.cmbOptionSheets[i]->currentIndex(), 0);
     QCOMPARE(p.values(kind), OptionSheet::defaults(kind));
     QVERIFY(!p.cmdSheetSave[i]->isEnabled());
-    const bool directionOn = (kind == SheetKind::Test ? p.OPTOption[0] : p.OPTOption2[1])->isChecked();
+    const bool directionOn =
+        (kind == SheetKind::Test ? p.OPTOption[0] : p.OPTOption2[1])->isChecked();
     QVERIFY(directionOn);
     QCOMPARE(studyState().studySettings.UnitIndex, 0);
     QVERIFY(!studyState().OptionsSheetsDoNotChange);
@@ -476,9 +478,8 @@ void TestStudyPages::unitText_data()
     QTest::addRow("forty_characters_whole") << forty << false << forty.chopped(4);
     QTest::addRow("forty_one_characters_cut")
         << "Anna/b" + QString(31, 'a') + ".lxu" << false << ".../b" + QString(31, 'a');
-    QTest::addRow("long_only_unknown")
-        << "Anna/English/Irregular verbs/Lesson twelve.lx1" << true
-        << "...ish/Irregular verbs/Lesson twelve*";
+    QTest::addRow("long_only_unknown") << "Anna/English/Irregular verbs/Lesson twelve.lx1" << true
+                                       << "...ish/Irregular verbs/Lesson twelve*";
 }
 
 void TestStudyPages::unitText()
@@ -503,7 +504,8 @@ void TestStudyPages::addAndLoadThroughTheLibrary()
         {
             opened << qMakePair(purpose, parent);
             if (purpose == LibraryPurpose::Test)
-                studyState().TestUnitList.append({prog().UsersDir() + "/Anna/English/verbs.lxu", false});
+                studyState().TestUnitList.append(
+                    {prog().UsersDir() + "/Anna/English/verbs.lxu", false});
             else
                 studyState().LearnUnit = {prog().UsersDir() + "/Anna/nouns.lx1", true};
         }
@@ -583,8 +585,8 @@ void TestStudyPages::processBeginTest()
     studyState().TestUnitList.append({first, false});
     studyState().TestUnitList.append({s.t.p().UsersDir() + "/Anna/English/second.lxu", false});
     p.Settings_ShowSelectedUnit();
-    p.OPTOption[5]->click();  // one meaning required
-    p.chkCheck[2]->click();   // time limit 20
+    p.OPTOption[5]->click(); // one meaning required
+    p.chkCheck[2]->click();  // time limit 20
     studyState().studySettings.UnitIndex = 1;
 
     struct Seen {
@@ -659,7 +661,10 @@ void TestStudyPages::processBeginUnreadableUnit()
     studyState().TestUnitList.append({s.t.p().UsersDir() + "/Anna/gone.lxu", false});
     s.pages->Settings_ShowSelectedUnit();
     int runs = 0;
-    s.t.ui().onModal("frmStudyMain", [&runs](QDialog*) { ++runs; return 0; });
+    s.t.ui().onModal("frmStudyMain", [&runs](QDialog*) {
+        ++runs;
+        return 0;
+    });
     s.t.ui().expectMessage(MsgAnswer::Ok, "could not be found");
     s.pages->cmdStart[0]->click();
     QVERIFY(s.t.ui().allAnswersUsed());
@@ -728,7 +733,8 @@ void TestStudyPages::screenshots()
         studyState().handOver.testList = {"", "T;x"};
         s.m.GUI_Initialize();
         s.m.Mode_Switch(3);
-        studyState().TestUnitList.append({s.t.p().UsersDir() + "/Anna/English/Irregular verbs/Lesson twelve.lx1", true});
+        studyState().TestUnitList.append(
+            {s.t.p().UsersDir() + "/Anna/English/Irregular verbs/Lesson twelve.lx1", true});
         studyState().TestUnitList.append({s.t.p().UsersDir() + "/Anna/English/verbs.lxu", false});
         s.pages->Settings_ShowSelectedUnit();
         s.pages->OPTOption[9]->click();

@@ -35,7 +35,8 @@ void useUnit(TestProgram& t, const QList<MainVoc>& items, const QString& path = 
     s.WordOrder = 1;
     s.UnitPath = path;
     // The unit is on disk, so that the result view can note the test in it.
-    t.writeFile("Users/" + path, "\"v1.00\"\r\n\"i0;01.01.2026;1;00.00.0000\"\r\n\"i1;\"\r\n\"i2;\"\r\n");
+    t.writeFile("Users/" + path,
+                "\"v1.00\"\r\n\"i0;01.01.2026;1;00.00.0000\"\r\n\"i1;\"\r\n\"i2;\"\r\n");
 }
 
 // The key goes where the user's key would: the open answer box, else the window.
@@ -68,16 +69,20 @@ struct ResultCall {
 // Records each result view and answers with the given replies, then false.
 void recordResults(TestProgram& t, QList<ResultCall>& calls, QList<bool> replies = {})
 {
-    t.ui().onModal("frmResult", [&calls, replies](QDialog* d) mutable {
-        auto* view = static_cast<frmResult*>(d);
-        const StudyRun& run = *view->run();
-        ResultCall c{run.State.Total, run.State.CorrectCount, {}, studyState().studySettings.UnitPath};
-        for (const QuestionEntry& e : run.Unknown)
-            c.unknown.append(e.Foreign);
-        calls.append(c);
-        view->setNextUnitLoaded(replies.isEmpty() ? false : replies.takeFirst());
-        return 0;
-    }, true);
+    t.ui().onModal(
+        "frmResult",
+        [&calls, replies](QDialog* d) mutable {
+            auto* view = static_cast<frmResult*>(d);
+            const StudyRun& run = *view->run();
+            ResultCall c{
+                run.State.Total, run.State.CorrectCount, {}, studyState().studySettings.UnitPath};
+            for (const QuestionEntry& e : run.Unknown)
+                c.unknown.append(e.Foreign);
+            calls.append(c);
+            view->setNextUnitLoaded(replies.isEmpty() ? false : replies.takeFirst());
+            return 0;
+        },
+        true);
 }
 
 } // namespace
@@ -444,17 +449,21 @@ void TestStudyWindow::nextUnitStartsOnce()
     useUnit(t, {entry("a", "b")}, "anna/first.lxu");
     QList<ResultCall> results;
     int calls = 0;
-    t.ui().onModal("frmResult", [&](QDialog* d) {
-        auto* view = static_cast<frmResult*>(d);
-        const StudyRun& run = *view->run();
-        results.append({run.State.Total, run.State.CorrectCount, {}, studyState().studySettings.UnitPath});
-        if (++calls > 1)
+    t.ui().onModal(
+        "frmResult",
+        [&](QDialog* d) {
+            auto* view = static_cast<frmResult*>(d);
+            const StudyRun& run = *view->run();
+            results.append(
+                {run.State.Total, run.State.CorrectCount, {}, studyState().studySettings.UnitPath});
+            if (++calls > 1)
+                return 0;
+            useUnit(t, {entry("x", "y"), entry("z", "w")}, "anna/second.lxu");
+            studyState().studySettings.UnitIndex = 1;
+            view->setNextUnitLoaded(true);
             return 0;
-        useUnit(t, {entry("x", "y"), entry("z", "w")}, "anna/second.lxu");
-        studyState().studySettings.UnitIndex = 1;
-        view->setNextUnitLoaded(true);
-        return 0;
-    }, true);
+        },
+        true);
     frmStudyMain w(StudyMode::Test);
     open(w);
     answer(w, "a");

@@ -21,10 +21,7 @@ namespace {
 // A program with the user Anna logged in and her options folder in place.
 struct Fixture {
     TestProgram t;
-    Fixture()
-    {
-        t.logIn();
-    }
+    Fixture() { t.logIn(); }
     QString users() const { return t.program->UsersDir(); }
     QString abs(const QString& key) const { return users() + QLatin1Char('/') + key; }
     void touchUnit(const QString& key)
@@ -140,9 +137,8 @@ void TestTendencyLog::loadRules_data()
         << QByteArray("v1.00\r\n[\r\n#\r\n[Unit:\r\n[Unit:Anna\\A.lxu]\r\n#abc,x\r\n#101,x\r\n"
                       "#-1,x\r\n#\r\n#5\r\nnoise\r\n\r\n#60,01.03.03 12:00\r\n")
         << false << QStringList{"Anna/A.lxu:5,60"};
-    QTest::addRow("upper_case_version")
-        << QByteArray("V1.00\r\n[Unit:Anna\\A.lxu]\r\n#60,x\r\n") << false
-        << QStringList{"Anna/A.lxu:60"};
+    QTest::addRow("upper_case_version") << QByteArray("V1.00\r\n[Unit:Anna\\A.lxu]\r\n#60,x\r\n")
+                                        << false << QStringList{"Anna/A.lxu:60"};
     QTest::addRow("other_version_reads_nothing")
         << QByteArray("v2.00\r\n[Unit:Anna\\A.lxu]\r\n#60,x\r\n") << true << QStringList{"-"};
     QTest::addRow("other_version_keeps_what_came_before")
@@ -223,7 +219,7 @@ void TestTendencyLog::copyUnitWithTwin()
     f.setLog({entry("Anna/A.lxu", {1, 2}), entry("Anna/A.lx1", {3})});
     Tends_CopyUnit(f.abs("Anna/A.lxu"), f.abs("Anna/Sub/A.lxu"));
     QCOMPARE(describe(studyState().tends), (QStringList{"Anna/A.lxu:1,2", "Anna/A.lx1:3",
-                                                   "Anna/Sub/A.lxu:1,2", "Anna/Sub/A.lx1:3"}));
+                                                        "Anna/Sub/A.lxu:1,2", "Anna/Sub/A.lx1:3"}));
     // A unit without records copies nothing.
     Tends_CopyUnit(f.abs("Anna/None.lxu"), f.abs("Anna/Other.lxu"));
     QCOMPARE(studyState().tends.entries.size(), 4);
@@ -235,8 +231,8 @@ void TestTendencyLog::keepsTenNewestRecords()
     Fixture f;
     f.touchUnit("Anna/A.lxu");
     for (int i = 1; i <= 12; ++i)
-        Tends_AddRecord("Anna/A.lxu", i, QStringLiteral("%1.01.25 08:00").arg(i, 2, 10,
-                                                                              QLatin1Char('0')));
+        Tends_AddRecord("Anna/A.lxu", i,
+                        QStringLiteral("%1.01.25 08:00").arg(i, 2, 10, QLatin1Char('0')));
     QCOMPARE(studyState().tends.entries.size(), 1); // the empty log's free slot was taken
     QCOMPARE(describe(studyState().tends), QStringList{"Anna/A.lxu:12,11,10,9,8,7,6,5,4,3"});
     QVERIFY(Tends_Save());
@@ -271,10 +267,12 @@ void TestTendencyLog::lastTestRewritesOnlyTheDate_data()
     QTest::addColumn<QByteArray>("after");
     QTest::addRow("own_unit")
         << QByteArray("\"v1.00\"\r\n\"i0;14.07.2002;2;00.00.0000\"\r\n\"i1;\"\r\n\"i2;a#b\"\r\n"
-                      "\"1<;>M<;>Gr\xFC\xDF" "e<;>greetings<;><;>\"\r\n"
+                      "\"1<;>M<;>Gr\xFC\xDF"
+                      "e<;>greetings<;><;>\"\r\n"
                       "\"1.0<;>S<;>x<;>y<;>p<;>c#d\"\r\n")
         << QByteArray("\"v1.00\"\r\n\"i0;14.07.2002;2;24.12.2025\"\r\n\"i1;\"\r\n\"i2;a#b\"\r\n"
-                      "\"1<;>M<;>Gr\xFC\xDF" "e<;>greetings<;><;>\"\r\n"
+                      "\"1<;>M<;>Gr\xFC\xDF"
+                      "e<;>greetings<;><;>\"\r\n"
                       "\"1.0<;>S<;>x<;>y<;>p<;>c#d\"\r\n");
     QTest::addRow("empty_lines_dropped")
         << QByteArray("\"v1.00\"\r\n\r\n\"i0;14.07.2002;1;01.01.2020\"\r\n\"\"\r\n\"i1;d\"\r\n"

@@ -92,7 +92,8 @@ std::optional<QString> ScriptedInteraction::inputBox(const QString& prompt, cons
     }
     const Expected e = inputs_.takeFirst();
     if (!e.contains.isEmpty() && !prompt.contains(e.contains))
-        unexpected(QStringLiteral("input box \"%1\" does not contain \"%2\"").arg(prompt, e.contains));
+        unexpected(
+            QStringLiteral("input box \"%1\" does not contain \"%2\"").arg(prompt, e.contains));
     return e.input;
 }
 
@@ -134,7 +135,8 @@ void ScriptedInteraction::shellOpen(const QString& target)
 
 bool ScriptedInteraction::startProgram(const QString& program, const QStringList& arguments)
 {
-    shown_.append({QStringLiteral("start"), program + QLatin1Char(' ') + arguments.join(QLatin1Char(' '))});
+    shown_.append(
+        {QStringLiteral("start"), program + QLatin1Char(' ') + arguments.join(QLatin1Char(' '))});
     return startResult_;
 }
 

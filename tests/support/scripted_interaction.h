@@ -12,7 +12,8 @@
 class ScriptedInteraction : public Interaction {
 public:
     struct Shown {
-        QString kind; // "message", "input", "error", "modal", "shell", "start", "sound", "beep", "end"
+        QString
+            kind; // "message", "input", "error", "modal", "shell", "start", "sound", "beep", "end"
         QString text;
         MsgIcon icon = MsgIcon::None;
         MsgButtons buttons = MsgButtons::Ok;

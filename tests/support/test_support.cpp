@@ -27,7 +27,7 @@ TestProgram::TestProgram(bool loadEnglish)
         QTest::qFail(qPrintable(what), __FILE__, __LINE__);
     };
     program = std::make_unique<Program>(tmp.path() + QStringLiteral("/app"), settingsFile(),
-                                         std::move(ui));
+                                        std::move(ui));
     MainState_Install(*program);
     if (loadEnglish)
         LoadBuiltInPack(QStringLiteral("LP_ENGLISH"), program->lang());
@@ -45,8 +45,8 @@ QString TestProgram::logIn(const UserRecord& user)
 {
     program->UserTable = {user};
     program->CurrentUser = 1;
-    const QString options = program->UsersDir() + QLatin1Char('/') + user.Name +
-                            QStringLiteral("/options");
+    const QString options =
+        program->UsersDir() + QLatin1Char('/') + user.Name + QStringLiteral("/options");
     QDir().mkpath(options);
     return options;
 }
@@ -88,11 +88,12 @@ QByteArray UnitFile_Make(const QString& created, const QString& lastTest,
                          const QStringList& records)
 {
     const QString count = QString::number(records.size());
-    return UnitFile_Bytes(QStringList{QStringLiteral("\"v1.00\""),
-                                      QStringLiteral("\"i0;%1;%2;%3\"").arg(created, count, lastTest),
-                                      QStringLiteral("\"i1;") + description + QLatin1Char('"'),
-                                      QStringLiteral("\"i2;") + hints + QLatin1Char('"')} +
-                          records);
+    return UnitFile_Bytes(
+        QStringList{QStringLiteral("\"v1.00\""),
+                    QStringLiteral("\"i0;%1;%2;%3\"").arg(created, count, lastTest),
+                    QStringLiteral("\"i1;") + description + QLatin1Char('"'),
+                    QStringLiteral("\"i2;") + hints + QLatin1Char('"')} +
+        records);
 }
 
 void LoadBuiltInPack(const QString& resource, LangTable& table)

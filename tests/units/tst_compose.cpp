@@ -72,20 +72,21 @@ void TestCompose::composition_data()
     QTest::addRow("ligature_O_is_unicode_oe")
         << QList<Press>{{Qt::Key_Ampersand, CtrlAltShift, QString()}, letter('O')}
         << QString(QChar(0x0152)) << 0;
-    QTest::addRow("stroke_o")
-        << QList<Press>{{Qt::Key_Slash, CtrlShift, QString()}, letter('o')} << QString("ø") << 0;
+    QTest::addRow("stroke_o") << QList<Press>{{Qt::Key_Slash, CtrlShift, QString()}, letter('o')}
+                              << QString("ø") << 0;
     QTest::addRow("ring_A_survives_shift_keydown")
-        << QList<Press>{{Qt::Key_O, CtrlAlt, QString()}, {Qt::Key_Shift, Shift, QString()},
+        << QList<Press>{{Qt::Key_O, CtrlAlt, QString()},
+                        {Qt::Key_Shift, Shift, QString()},
                         letter('A')}
         << QString("Å") << 0;
-    QTest::addRow("sharp_s")
-        << QList<Press>{{Qt::Key_S, CtrlAlt, QString()}, letter('s')} << QString("ß") << 0;
+    QTest::addRow("sharp_s") << QList<Press>{{Qt::Key_S, CtrlAlt, QString()}, letter('s')}
+                             << QString("ß") << 0;
     QTest::addRow("cedilla_C") << QList<Press>{cedilla, letter('C')} << QString("Ç") << 0;
     QTest::addRow("cedilla_own_comma_swallowed")
         << QList<Press>{{Qt::Key_Comma, Ctrl, ","}, letter('c')} << QString("ç") << 0;
-    QTest::addRow("eth_d")
-        << QList<Press>{{Qt::Key_QuoteLeft, CtrlAltShift, QString()}, letter('d')}
-        << QString("ð") << 0;
+    QTest::addRow("eth_d") << QList<Press>{{Qt::Key_QuoteLeft, CtrlAltShift, QString()},
+                                           letter('d')}
+                           << QString("ð") << 0;
     QTest::addRow("armed_then_digit_passes")
         << QList<Press>{cedilla, {Qt::Key_1, None, "1"}} << QString("1") << 0;
     QTest::addRow("inverted_exclamation")

@@ -10,9 +10,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QProgressBar>
-#include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
@@ -72,7 +72,8 @@ void TestConvert::convertsOldUnit_data()
 {
     QTest::addColumn<QByteArray>("old");
     QTest::addColumn<QByteArray>("converted");
-    const QByteArray a("\"1<;>M<;>figurative language<;>bildliche; \xFC" "bertragene Sprache<;><;>\"");
+    const QByteArray a("\"1<;>M<;>figurative language<;>bildliche; \xFC"
+                       "bertragene Sprache<;><;>\"");
     const QByteArray b("\"1.0<;>S<;>simile<;>Vergleich<;><;>'as', 'like'\"");
     const QByteArray c("\"2<;>M<;>house<;>Haus<;><;>\"");
     const QByteArray head("\"v1.00\"\r\n\"i0;05.03.2024;");
@@ -144,9 +145,12 @@ void TestConvert::batchOverTwoUsers()
 {
     TestProgram t;
     t.p().clock().setFixed(kNow);
-    const QStringList old{"Anna/Unit 1.lxu",       "Anna/English/Unit 2.lxu",
-                          "Anna/English/A/B/Unit 3.lxu", "Anna/.hidden/Unit 4.lxu",
-                          "Anna/.secret.lxu",      "Ben/a.lxu",
+    const QStringList old{"Anna/Unit 1.lxu",
+                          "Anna/English/Unit 2.lxu",
+                          "Anna/English/A/B/Unit 3.lxu",
+                          "Anna/.hidden/Unit 4.lxu",
+                          "Anna/.secret.lxu",
+                          "Ben/a.lxu",
                           "Ben/b.lxu"};
     const QStringList current{"Anna/current.lxu", "Anna/English/current.lxu", "Ben/c.lxu",
                               "Ben/d.lxu", "Ben/e.lxu"};
@@ -262,9 +266,8 @@ void TestConvert::dialogStates()
     // Runs inside the batch, from the events that every printed line lets through.
     bool seenRunning = false;
     QTimer::singleShot(0, &dlg, [&] {
-        seenRunning = dlg.state() == FRMConvert::State::Running &&
-                      !dlg.cmdAction[0]->isEnabled() && !dlg.cmdAction[1]->isEnabled() &&
-                      QApplication::overrideCursor() &&
+        seenRunning = dlg.state() == FRMConvert::State::Running && !dlg.cmdAction[0]->isEnabled() &&
+                      !dlg.cmdAction[1]->isEnabled() && QApplication::overrideCursor() &&
                       QApplication::overrideCursor()->shape() == Qt::WaitCursor;
         dlg.reject(); // Escape while running is ignored
     });

@@ -21,45 +21,51 @@
 namespace {
 
 QByteArray header(const QString& created = QStringLiteral("14.07.2002"),
-                  const QString& lastTest = QStringLiteral("15.08.2003")) {
+                  const QString& lastTest = QStringLiteral("15.08.2003"))
+{
     return UnitFile_Bytes({"\"v1.00\"", "\"i0;" + created + ";9;" + lastTest + "\"", "\"i1;Desc\"",
-                      "\"i2;Hint one#Hint two\""});
+                           "\"i2;Hint one#Hint two\""});
 }
 
-QByteArray readAll(const QString& path) {
+QByteArray readAll(const QString& path)
+{
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-QStringList fileLines(const QString& path) {
-    return TextFile::readLines(path).lines;
-}
+QStringList fileLines(const QString& path) { return TextFile::readLines(path).lines; }
 
 // A program with the user Anna logged in and the clock on a fixed day.
 struct Fixture {
     TestProgram t;
     static inline const QString recordedUnit = QStringLiteral("Anna/English/Unit.lxu");
-    Fixture() {
+    Fixture()
+    {
         UserRecord anna;
         anna.Name = QStringLiteral("Anna");
         t.logIn(anna);
         QDir().mkpath(t.p().UsersDir() + "/Anna/English");
         t.p().clock().setFixed(QDateTime(QDate(2026, 3, 14), QTime(10, 0)));
         // The one unit with success records; saving with new records drops them.
-        studyState().tends.entries = {TendencyEntry{recordedUnit, {TendencyRecord{80, "01.03.26 10:00"}}}};
+        studyState().tends.entries = {
+            TendencyEntry{recordedUnit, {TendencyRecord{80, "01.03.26 10:00"}}}};
     }
     // The units whose success records are gone.
-    QStringList deletedKeys() const {
+    QStringList deletedKeys() const
+    {
         return Tends_FindUnit(recordedUnit) < 0 ? QStringList{recordedUnit} : QStringList();
     }
-    QString unitPath(const QString& name = QStringLiteral("Unit.lxu")) {
+    QString unitPath(const QString& name = QStringLiteral("Unit.lxu"))
+    {
         return t.p().UsersDir() + "/Anna/English/" + name;
     }
-    QString write(const QString& name, const QByteArray& bytes) {
+    QString write(const QString& name, const QByteArray& bytes)
+    {
         return t.writeFile("Users/Anna/English/" + name, bytes);
     }
     // An editor unit with two filled main rows and one sub entry.
-    void fillEditor() {
+    void fillEditor()
+    {
         EntryList& e = studyState().entries;
         e.reset();
         e.items[0].Foreign = "one";
@@ -74,7 +80,8 @@ struct Fixture {
     }
 };
 
-int countSubs(const EntryList& e) {
+int countSubs(const EntryList& e)
+{
     int n = 0;
     for (const MainVoc& m : e.items)
         for (const SubItem& s : m.SubItems)
@@ -115,7 +122,8 @@ private slots:
     void relativeDir();
 };
 
-void TestUnitFile::sampleUnits_data() {
+void TestUnitFile::sampleUnits_data()
+{
     QTest::addColumn<QString>("name");
     QTest::addColumn<int>("mains");
     QTest::addColumn<int>("subs");
@@ -129,7 +137,8 @@ void TestUnitFile::sampleUnits_data() {
     QTest::addRow("E007") << "E007" << 6 << 50 << "56";
 }
 
-void TestUnitFile::sampleUnits() {
+void TestUnitFile::sampleUnits()
+{
     QFETCH(QString, name);
     QFETCH(int, mains);
     QFETCH(int, subs);
@@ -146,7 +155,8 @@ void TestUnitFile::sampleUnits() {
     QVERIFY(f.t.ui().shown().isEmpty());
 }
 
-void TestUnitFile::sampleSavedBackByteForByte() {
+void TestUnitFile::sampleSavedBackByteForByte()
+{
     for (const QString name : {"E001", "E006"}) {
         Fixture f;
         const QByteArray original = Resource_Bytes(name);
@@ -157,7 +167,8 @@ void TestUnitFile::sampleSavedBackByteForByte() {
     }
 }
 
-void TestUnitFile::gapsInNumbering() {
+void TestUnitFile::gapsInNumbering()
+{
     Fixture f;
     EntryList& e = studyState().entries;
     e.items.resize(4);
@@ -194,7 +205,8 @@ void TestUnitFile::gapsInNumbering() {
     QCOMPARE(e.items[2].SubItems[1].Foreign, QString("z"));
 }
 
-void TestUnitFile::propertiesRoundTrip() {
+void TestUnitFile::propertiesRoundTrip()
+{
     Fixture f;
     f.fillEditor();
     editorUnit().props.Hints = "first line\nsecond line";
@@ -212,7 +224,8 @@ void TestUnitFile::propertiesRoundTrip() {
     QCOMPARE(p.LastTest, QString("05.05.2021"));
 }
 
-void TestUnitFile::oneEntryKeepsTwoSlots() {
+void TestUnitFile::oneEntryKeepsTwoSlots()
+{
     Fixture f;
     const QString path =
         f.write("One.lxu", header() + UnitFile_Bytes({"\"1<;>M<;>cat<;>Katze<;><;>\""}));
@@ -229,10 +242,11 @@ void TestUnitFile::oneEntryKeepsTwoSlots() {
     QCOMPARE(lines[4], QString("\"1<;>M<;>cat<;>Katze<;><;>\""));
 }
 
-void TestUnitFile::subBeforeFirstMainReported() {
+void TestUnitFile::subBeforeFirstMainReported()
+{
     Fixture f;
-    const QString path = f.write(
-        "Bad.lxu", header() + UnitFile_Bytes({"\"1.0<;>S<;>x<;>y<;><;>\"", "\"1<;>M<;>a<;>b<;><;>\""}));
+    const QString path = f.write("Bad.lxu", header() + UnitFile_Bytes({"\"1.0<;>S<;>x<;>y<;><;>\"",
+                                                                       "\"1<;>M<;>a<;>b<;><;>\""}));
     studyState().studySettings.UnitProps.Description = "unchanged";
     f.t.ui().expectError(ErrorAnswer::Continue,
                          "An error occurred while loading a file into an array!");
@@ -246,11 +260,12 @@ void TestUnitFile::subBeforeFirstMainReported() {
     QCOMPARE(studyState().studySettings.UnitPath, QString());
 }
 
-void TestUnitFile::newerVersionRefused() {
+void TestUnitFile::newerVersionRefused()
+{
     Fixture f;
     const QString path =
         f.write("New.lxu", UnitFile_Bytes({"\"v1.50\"", "\"i0;01.01.2030;1;00.00.0000\"",
-                                      "\"i1;Future\"", "\"i2;\"", "\"1<;>M<;>a<;>b<;><;>\""}));
+                                           "\"i1;Future\"", "\"i2;\"", "\"1<;>M<;>a<;>b<;><;>\""}));
     f.t.ui().expectMessage(MsgAnswer::Ok, LangText(565));
     QCOMPARE(Files_LoadUnitIntoEditor(path), UnitLoadResult::TooNew);
     QCOMPARE(f.t.ui().shownOfKind("message").value(0).icon, MsgIcon::Information);
@@ -261,7 +276,8 @@ void TestUnitFile::newerVersionRefused() {
     QCOMPARE(FileLXU_GetPropIntro(path), QString());
 }
 
-void TestUnitFile::notFound() {
+void TestUnitFile::notFound()
+{
     Fixture f;
     const QString path = f.unitPath("Gone.lxu");
     f.t.ui().expectMessage(MsgAnswer::Ok);
@@ -271,9 +287,11 @@ void TestUnitFile::notFound() {
     QCOMPARE(shown.icon, MsgIcon::Warning);
 }
 
-void TestUnitFile::readPurposes() {
+void TestUnitFile::readPurposes()
+{
     Fixture f;
-    const QString path = f.write("Unit.lxu", header() + UnitFile_Bytes({"\"1<;>M<;>a<;>b<;><;>\""}));
+    const QString path =
+        f.write("Unit.lxu", header() + UnitFile_Bytes({"\"1<;>M<;>a<;>b<;><;>\""}));
 
     StatusCapture capture;
     const QStringList& status = capture.lines;
@@ -292,11 +310,12 @@ void TestUnitFile::readPurposes() {
     QCOMPARE(studyState().studySettings.UnitProps.LastTest, QString("15.08.2003"));
 }
 
-void TestUnitFile::loadForEditorAndLearning() {
+void TestUnitFile::loadForEditorAndLearning()
+{
     Fixture f;
     f.write("Unit 1.lxu",
             header() + UnitFile_Bytes({"\"1<;>M<;>a<;>A<;><;>\"", "\"2<;>M<;>b<;>B<;><;>\"",
-                                  "\"2.0<;>S<;>bs<;>BS<;><;>\"", "\"3<;>M<;>c<;>C<;><;>\""}));
+                                       "\"2.0<;>S<;>bs<;>BS<;><;>\"", "\"3<;>M<;>c<;>C<;><;>\""}));
     f.write("Unit 1.lx1", header() + UnitFile_Bytes({"\"1<;>M<;>b<;>B<;><;>\""}));
     f.t.p().user(1).Fonts[1].Name = "Courier New";
     editorUnit().EditorUnitChanged = true;
@@ -322,7 +341,8 @@ void TestUnitFile::loadForEditorAndLearning() {
     QCOMPARE(studyState().entries.countMain(), 3);
 }
 
-void TestUnitFile::malformedLines_data() {
+void TestUnitFile::malformedLines_data()
+{
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<int>("mains");
     QTest::addColumn<QString>("foreign");
@@ -370,7 +390,8 @@ void TestUnitFile::malformedLines_data() {
                                 << "";
 }
 
-void TestUnitFile::malformedLines() {
+void TestUnitFile::malformedLines()
+{
     QFETCH(QByteArray, bytes);
     QFETCH(int, mains);
     QFETCH(QString, foreign);
@@ -384,7 +405,8 @@ void TestUnitFile::malformedLines() {
     QCOMPARE(studyState().entries.items[0].Native, native);
 }
 
-void TestUnitFile::parseLineContent_data() {
+void TestUnitFile::parseLineContent_data()
+{
     QTest::addColumn<QString>("line");
     QTest::addColumn<QStringList>("fields");
     QTest::addRow("quoted") << "\"1.0<;>S<;>simile<;>Vergleich<;><;>'as', 'like'\""
@@ -398,7 +420,8 @@ void TestUnitFile::parseLineContent_data() {
     QTest::addRow("lone_quote") << "\"" << QStringList{"", "", "", "", "", ""};
 }
 
-void TestUnitFile::parseLineContent() {
+void TestUnitFile::parseLineContent()
+{
     QFETCH(QString, line);
     QFETCH(QStringList, fields);
     TestProgram t;
@@ -406,7 +429,8 @@ void TestUnitFile::parseLineContent() {
     QCOMPARE(QStringList(got.begin(), got.end()), fields);
 }
 
-void TestUnitFile::declinedOverwriteChangesNothing() {
+void TestUnitFile::declinedOverwriteChangesNothing()
+{
     Fixture f;
     f.fillEditor();
     const QByteArray old = header();
@@ -423,7 +447,8 @@ void TestUnitFile::declinedOverwriteChangesNothing() {
     QVERIFY(f.deletedKeys().isEmpty());
 }
 
-void TestUnitFile::readOnlyTargetSaved() {
+void TestUnitFile::readOnlyTargetSaved()
+{
     Fixture f;
     f.fillEditor();
     const QString path = f.write("Unit.lxu", header());
@@ -435,7 +460,8 @@ void TestUnitFile::readOnlyTargetSaved() {
     QVERIFY(!editorUnit().EditorUnitChanged);
 }
 
-void TestUnitFile::tendencyModes_data() {
+void TestUnitFile::tendencyModes_data()
+{
     QTest::addColumn<int>("mode");
     QTest::addColumn<bool>("asked");
     QTest::addColumn<bool>("answerYes");
@@ -446,7 +472,8 @@ void TestUnitFile::tendencyModes_data() {
     QTest::addRow("mode1_keeps") << 1 << false << false << false;
 }
 
-void TestUnitFile::tendencyModes() {
+void TestUnitFile::tendencyModes()
+{
     QFETCH(int, mode);
     QFETCH(bool, asked);
     QFETCH(bool, answerYes);
@@ -468,19 +495,22 @@ void TestUnitFile::tendencyModes() {
     QVERIFY(!editorUnit().EditorUnitChanged);
 }
 
-void TestUnitFile::textOutside1252BecomesUtf8() {
+void TestUnitFile::textOutside1252BecomesUtf8()
+{
     Fixture f;
     f.fillEditor();
     editorList().setText(0, EditorListModel::Native,
-                                QString::fromUtf8("\xC5\x81\xC3\xB3\x64\xC5\xBA"));
+                         QString::fromUtf8("\xC5\x81\xC3\xB3\x64\xC5\xBA"));
     QVERIFY(Files_SaveUnit(f.unitPath(), false, OverWriteTendDataMode::Keep));
     QVERIFY(readAll(f.unitPath()).startsWith("\xEF\xBB\xBF\"v1.00\"\r\n"));
     QCOMPARE(Study_LoadUnit(f.unitPath()), UnitLoadResult::Loaded);
-    QCOMPARE(studyState().entries.items[0].Native, QString::fromUtf8("\xC5\x81\xC3\xB3\x64\xC5\xBA"));
+    QCOMPARE(studyState().entries.items[0].Native,
+             QString::fromUtf8("\xC5\x81\xC3\xB3\x64\xC5\xBA"));
     QCOMPARE(FileLXU_GetFormatVersion(f.unitPath()), QString("1.00"));
 }
 
-void TestUnitFile::failedSaveKeepsOldFile_data() {
+void TestUnitFile::failedSaveKeepsOldFile_data()
+{
     QTest::addColumn<QString>("kind");
     QTest::addRow("folder_gone") << "folder_gone";
     QTest::addRow("path_is_folder") << "path_is_folder";
@@ -488,7 +518,8 @@ void TestUnitFile::failedSaveKeepsOldFile_data() {
     QTest::addRow("folder_not_writable") << "folder_not_writable";
 }
 
-void TestUnitFile::failedSaveKeepsOldFile() {
+void TestUnitFile::failedSaveKeepsOldFile()
+{
     QFETCH(QString, kind);
 #ifdef Q_OS_UNIX
     if (kind == "folder_not_writable" && geteuid() == 0)
@@ -545,7 +576,8 @@ void TestUnitFile::failedSaveKeepsOldFile() {
         QVERIFY(QFileInfo(path).isDir());
 }
 
-void TestUnitFile::headerReaders() {
+void TestUnitFile::headerReaders()
+{
     Fixture f;
     const QString missing = f.unitPath("Missing.lxu");
     f.t.ui().expectError(ErrorAnswer::Continue,
@@ -584,7 +616,8 @@ void TestUnitFile::headerReaders() {
     QCOMPARE(h.LastTest, QString("15.08.2003"));
 }
 
-void TestUnitFile::relativeDir_data() {
+void TestUnitFile::relativeDir_data()
+{
     QTest::addColumn<QString>("path");
     QTest::addColumn<QString>("relative");
     QTest::addRow("below_users") << "$/Anna/English/Unit 1.lxu"
@@ -599,7 +632,8 @@ void TestUnitFile::relativeDir_data() {
                                    << "";
 }
 
-void TestUnitFile::relativeDir() {
+void TestUnitFile::relativeDir()
+{
     QFETCH(QString, path);
     QFETCH(QString, relative);
     Fixture f;

@@ -103,15 +103,28 @@ void TestAccounts::userValid_data()
     QTest::addColumn<int>("current");          // CurrentUser afterwards, 0 when refused
     QTest::addColumn<QString>("created");      // name of the new account
 
-    QTest::addRow("existing_with_blanks") << " Anna " << "secret" << QString() << 0 << 1 << QString();
-    QTest::addRow("lower_case_is_new") << "anna" << "pw" << "pw" << 0 << 2 << "anna";
-    QTest::addRow("new_with_blanks_two_chars") << " Bob " << "ab" << "ab" << 0 << 2 << "Bob";
-    QTest::addRow("slash") << "An/na" << "pw" << QString() << 12 << 0 << QString();
-    QTest::addRow("dot_dot") << ".." << "pw" << QString() << 12 << 0 << QString();
-    QTest::addRow("only_blanks") << "   " << "pw" << QString() << 12 << 0 << QString();
-    QTest::addRow("wrong_password") << "Anna" << "Secret" << QString() << 37 << 0 << QString();
-    QTest::addRow("confirmation_mismatch") << "Bob" << "pw1" << "pw2" << 29 << 0 << QString();
-    QTest::addRow("confirmation_cancelled") << "Bob" << "pw1" << "" << 29 << 0 << QString();
+    QTest::addRow("existing_with_blanks") << " Anna "
+                                          << "secret" << QString() << 0 << 1 << QString();
+    QTest::addRow("lower_case_is_new") << "anna"
+                                       << "pw"
+                                       << "pw" << 0 << 2 << "anna";
+    QTest::addRow("new_with_blanks_two_chars") << " Bob "
+                                               << "ab"
+                                               << "ab" << 0 << 2 << "Bob";
+    QTest::addRow("slash") << "An/na"
+                           << "pw" << QString() << 12 << 0 << QString();
+    QTest::addRow("dot_dot") << ".."
+                             << "pw" << QString() << 12 << 0 << QString();
+    QTest::addRow("only_blanks") << "   "
+                                 << "pw" << QString() << 12 << 0 << QString();
+    QTest::addRow("wrong_password") << "Anna"
+                                    << "Secret" << QString() << 37 << 0 << QString();
+    QTest::addRow("confirmation_mismatch") << "Bob"
+                                           << "pw1"
+                                           << "pw2" << 29 << 0 << QString();
+    QTest::addRow("confirmation_cancelled") << "Bob"
+                                            << "pw1"
+                                            << "" << 29 << 0 << QString();
 }
 
 void TestAccounts::userValid()
@@ -132,7 +145,8 @@ void TestAccounts::userValid()
         ++asked;
         return confirmation;
     };
-    const bool ok = User_Valid(t.p(), name, {LoginCredential::Kind::Typed, password}, true, confirm);
+    const bool ok =
+        User_Valid(t.p(), name, {LoginCredential::Kind::Typed, password}, true, confirm);
     QCOMPARE(ok, current != 0);
     QCOMPARE(t.p().CurrentUser, current);
     QCOMPARE(asked, confirmation.isNull() ? 0 : 1);
@@ -236,8 +250,8 @@ void TestAccounts::deleteMovesLaterAccounts()
     QCOMPARE(s.GetSettingInt("Users", "Count", 0), 2);
     QCOMPARE(s.GetSetting("Users", UserKey(2, "Name"), ""), QString("Carl"));
     QCOMPARE(s.GetSettingInt("Users", UserFontKey(2, 2, "Size"), 0), 14);
-    for (const char* field : {"Name", "Password", "SavePassword", "ButtonHelpActive",
-                              "HelpTextsActive"})
+    for (const char* field :
+         {"Name", "Password", "SavePassword", "ButtonHelpActive", "HelpTextsActive"})
         QVERIFY2(!s.exists("Users", UserKey(3, field)), field);
     QVERIFY(QDir(t.p().UsersDir() + "/Ben").exists());
     QCOMPARE(t.p().LastUser, 3);

@@ -108,10 +108,11 @@ void TestLogin::savedPasswordLogsInWithoutTyping()
     FakeHost host;
     t.ui().onModal("FRMLogin", [](QDialog* d) {
         FRMLogin* dlg = login(d);
-        const bool ready = dlg->cmbUser->currentText() == "Anna" && dlg->chkPassword->isChecked() &&
-                           dlg->placeholderFor() == 2 && dlg->cmdOK->isEnabled() &&
-                           dlg->txtPassword->echoMode() == QLineEdit::Password &&
-                           dlg->focusWidget() == dlg->txtPassword; // the last user types only the password
+        const bool ready =
+            dlg->cmbUser->currentText() == "Anna" && dlg->chkPassword->isChecked() &&
+            dlg->placeholderFor() == 2 && dlg->cmdOK->isEnabled() &&
+            dlg->txtPassword->echoMode() == QLineEdit::Password &&
+            dlg->focusWidget() == dlg->txtPassword; // the last user types only the password
         if (!ready)
             return int(QDialog::Rejected);
         dlg->cmdOK->click();
@@ -169,10 +170,14 @@ void TestLogin::handOver_data()
     QTest::addColumn<QString>("digest"); // "stored" stands for the stored value itself
     QTest::addColumn<bool>("accepted");
     const QString d = Password_Digest("secret");
-    QTest::addRow("match") << d << "Anna" << "stored" << true;
+    QTest::addRow("match") << d << "Anna"
+                           << "stored" << true;
     QTest::addRow("other_digest") << d << "Anna" << Password_Digest("secret") << false;
-    QTest::addRow("plain_stored") << "secret" << "Anna" << "stored" << false;
-    QTest::addRow("unknown_name") << d << "Zoe" << "stored" << false;
+    QTest::addRow("plain_stored") << "secret"
+                                  << "Anna"
+                                  << "stored" << false;
+    QTest::addRow("unknown_name") << d << "Zoe"
+                                  << "stored" << false;
 }
 
 void TestLogin::handOver()
@@ -193,8 +198,9 @@ void TestLogin::handOver()
         t.ui().expectMessage(MsgAnswer::Ok, LangText(37));
         t.ui().onModal("FRMLogin", [&](QDialog* d) {
             FRMLogin* dlg = login(d);
-            leftOpen = dlg->cmbUser->currentText() == userName && dlg->txtPassword->text().isEmpty() &&
-                       dlg->placeholderFor() == 0 && !dlg->cmdOK->isEnabled();
+            leftOpen = dlg->cmbUser->currentText() == userName &&
+                       dlg->txtPassword->text().isEmpty() && dlg->placeholderFor() == 0 &&
+                       !dlg->cmdOK->isEnabled();
             return int(QDialog::Rejected);
         });
     }
@@ -255,9 +261,12 @@ void TestLogin::changePassword_data()
     QTest::addColumn<QString>("first");
     QTest::addColumn<QString>("second");
     QTest::addColumn<int>("message");
-    QTest::addRow("two_chars") << "ab" << "ab" << 60;
-    QTest::addRow("mismatch") << "abc" << "abd" << 61;
-    QTest::addRow("changed") << "abc" << "abc" << 705;
+    QTest::addRow("two_chars") << "ab"
+                               << "ab" << 60;
+    QTest::addRow("mismatch") << "abc"
+                              << "abd" << 61;
+    QTest::addRow("changed") << "abc"
+                             << "abc" << 705;
 }
 
 void TestLogin::changePassword()
