@@ -12,7 +12,7 @@ SANITIZE := -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-r
 ASAN_ENV := ASAN_OPTIONS=halt_on_error=1:print_stacktrace=1:detect_leaks=1:detect_stack_use_after_return=1:check_initialization_order=1:strict_init_order=1 \
             UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 
-.PHONY: deps configure build run test asan bench clean
+.PHONY: deps configure build run test asan bench format tidy clean
 
 deps:
 	bash scripts/install-deps.sh
@@ -41,6 +41,14 @@ bench: build
 	@set -e; for b in $$(find $(BUILD)/bench -maxdepth 1 -type f -executable -name 'bench_*' | sort); do \
 	    QT_QPA_PLATFORM=$${QT_QPA_PLATFORM:-offscreen} "$$b"; \
 	done
+
+# Formats every source file as .clang-format says (make test checks it).
+format:
+	find src tests bench -name '*.cpp' -o -name '*.h' | xargs clang-format -i
+
+# Runs clang-tidy (.clang-tidy) over every source file of ours; it should say nothing.
+tidy: build
+	run-clang-tidy -p $(BUILD) -quiet -j $(JOBS) '$(CURDIR)/(src|tests|bench)/'
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD)

@@ -67,5 +67,5 @@ int main(int argc, char* argv[])
     std::printf("run_prepare_ratio_unit_order: %.2f\n", unitOrder / load);
     std::printf("run_prepare_ratio_random: %.2f\n", random / load);
     std::printf("run_prepare_ratio_groups: %.2f\n", groups / load);
-    return loaded && asked == 2 * mains ? 0 : 1;
+    return loaded && asked == qsizetype(2) * mains ? 0 : 1;
 }

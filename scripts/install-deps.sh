@@ -7,6 +7,8 @@ PACKAGES=(
   build-essential cmake pkg-config
   # the format check of make test
   clang-format
+  # make tidy
+  clang-tidy
   # make asan: clang, its sanitizer runtimes, and llvm's symbolizer for file and line
   clang libclang-rt-dev llvm
   qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev qt6-svg-dev libqt6svg6

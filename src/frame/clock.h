@@ -6,13 +6,14 @@
 #include <QDateTime>
 #include <QRandomGenerator>
 #include <optional>
+#include <utility>
 
 class Clock {
 public:
     QDateTime now() const { return fixed_ ? *fixed_ : QDateTime::currentDateTime(); }
     QDate today() const { return now().date(); }
     // Freezes the clock (tests); an empty value lets it run again.
-    void setFixed(std::optional<QDateTime> when) { fixed_ = when; }
+    void setFixed(std::optional<QDateTime> when) { fixed_ = std::move(when); }
 
 private:
     std::optional<QDateTime> fixed_;

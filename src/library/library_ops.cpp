@@ -453,7 +453,7 @@ bool Files_CreateDir(LibraryState& state)
         prog().ui().inputBox(LangText(566), LangText(567), LangText(568));
     if (!input || input->isEmpty())
         return false;
-    const QString name = *input;
+    const QString& name = *input;
     if (!Name_IsValidForPath(name)) {
         tell(569, MsgIcon::Warning);
         return false;

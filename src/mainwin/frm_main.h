@@ -103,9 +103,9 @@ public:
 
     // Controls
     BackgroundPicture* picBackground = nullptr;
-    std::array<ModeButton*, ModeCount + 1> imgButton{}; // 1 to 7; [0] unused
-    std::array<QLabel*, 2 * ModeCount> lblCaption{};    // title and description per mode
-    std::array<PageFrame*, PageCount> frmFrame{};       // the pages' contents go in here
+    std::array<ModeButton*, ModeCount + 1> imgButton{};           // 1 to 7; [0] unused
+    std::array<QLabel*, std::size_t(2) * ModeCount> lblCaption{}; // title and description per mode
+    std::array<PageFrame*, PageCount> frmFrame{};                 // the pages' contents go in here
     QLabel* lblStatus = nullptr;
     QLabel* lblUser = nullptr;
     QLabel* lblTime = nullptr;

@@ -503,14 +503,17 @@ bool frmStudyMain::eventFilter(QObject* watched, QEvent* event)
 
 void frmStudyMain::keyPressEvent(QKeyEvent* event)
 {
+    // Not QDialog's: Esc and Enter belong to the run, never to the dialog's own close.
     if (!Form_KeyDown(event, this))
-        QWidget::keyPressEvent(event);
+        QWidget::keyPressEvent(event); // NOLINT(bugprone-parent-virtual-call)
 }
 
 void frmStudyMain::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
     // Starting after the show lets a first message box stand over the visible window.
+    // (The timer Qt makes for a single shot is its own to delete.)
+    // NOLINTNEXTLINE(clang-analyzer-cplusplus.NewDeleteLeaks)
     QTimer::singleShot(0, this, [this] {
         if (isVisible())
             Form_Activate();

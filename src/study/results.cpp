@@ -115,7 +115,7 @@ TrendDrawing GUI_Tendencies_GetAndSaveNew(const QString& unitPath, int percent,
         return Trend_Build({});
     Tends_AddRecord(unitPath, percent, dateNow);
     const int i = Tends_FindUnit(unitPath);
-    const TrendDrawing drawing =
+    TrendDrawing drawing =
         Trend_Build(i >= 0 ? studyState().tends.entries[i].Records : QList<TendencyRecord>());
     Tends_Save();
     FileLXU_ChangePropLastTest(p.UsersDir() + QLatin1Char('/') + unitPath,

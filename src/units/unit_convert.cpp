@@ -141,7 +141,7 @@ void UnitConversionBatch::run()
 QString UnitConversionBatch::File_CreateBackup()
 {
     Program& p = prog();
-    const QString backup = p.ProgramDir() + QLatin1Char('/') + Backup_FolderName(p.clock().now());
+    QString backup = p.ProgramDir() + QLatin1Char('/') + Backup_FolderName(p.clock().now());
     bool ok = QDir().mkdir(backup);
     if (ok) {
         for (const QFileInfo& user : subFolders(p.UsersDir())) {

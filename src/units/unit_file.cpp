@@ -437,7 +437,7 @@ QString FileLXU_GetPropIntro(const QString& Path)
 QString Files_GetRelativeDir(const QString& Path)
 {
     Program& p = prog();
-    const QString path = Path_FromStoredKey(Path);
+    QString path = Path_FromStoredKey(Path);
     if (p.CurrentUser >= 1 && p.CurrentUser <= p.userCount()) {
         const QString& name = p.user(p.CurrentUser).Name;
         if (!name.isEmpty() && path.startsWith(name + QLatin1Char('/')))

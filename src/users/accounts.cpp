@@ -58,7 +58,7 @@ QString Password_Digest(const QString& password)
                     QStringLiteral("Error #7: Out of memory"), false);
         return {};
     }
-    const QString digest = QString::fromLatin1(out);
+    QString digest = QString::fromLatin1(out);
     // The hand-over separates its fields with "?" and "|", so the digest may hold neither.
     if (!Password_IsDigest(digest) || digest.contains(QLatin1Char('?')) ||
         digest.contains(QLatin1Char('|'))) {

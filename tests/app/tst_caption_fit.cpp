@@ -1,4 +1,5 @@
-// Every caption of every window fits its control, in both built-in packs.
+// Every caption of every window fits its control, and every control stays inside the
+// control it stands on, in both built-in packs.
 #include "app/app_windows.h"
 #include "frame/forms.h"
 
@@ -44,9 +45,9 @@ QStringList misfits(QWidget* window)
                 continue;
             const QRect room = label->contentsRect();
             if (label->wordWrap()) {
-                const QRect need =
-                    metrics.boundingRect(room.x(), room.y(), room.width(), 1 << 20,
-                                         Qt::TextWordWrap | label->alignment(), text);
+                const QRect need = metrics.boundingRect(
+                    room.x(), room.y(), room.width(), 1 << 20,
+                    static_cast<int>(Qt::TextWordWrap | label->alignment()), text);
                 if (need.height() > room.height() || need.width() > room.width())
                     out << describe(w, text, need.height(), room.height());
             } else if (widest(metrics, text) > room.width()) {
@@ -83,16 +84,43 @@ QStringList misfits(QWidget* window)
     return out;
 }
 
+// The controls that reach beyond the control they stand on.
+QStringList outsiders(QWidget* window)
+{
+    QStringList out;
+    for (QWidget* w : window->findChildren<QWidget*>()) {
+        QWidget* parent = w->parentWidget();
+        if (!w->isVisibleTo(window) || w->isWindow() || !parent)
+            continue;
+        if (w->objectName().startsWith(QLatin1String("qt_")) ||
+            QString::fromLatin1(parent->metaObject()->className())
+                .startsWith(QLatin1String("QScroll")) ||
+            parent->objectName().startsWith(QLatin1String("qt_")))
+            continue;
+        if (!parent->rect().contains(w->geometry()))
+            out << QStringLiteral("%1 (%2) at %3,%4 %5x%6 beyond %7 %8x%9")
+                       .arg(w->objectName(), QString::fromLatin1(w->metaObject()->className()))
+                       .arg(w->x())
+                       .arg(w->y())
+                       .arg(w->width())
+                       .arg(w->height())
+                       .arg(parent->objectName())
+                       .arg(parent->width())
+                       .arg(parent->height());
+    }
+    return out;
+}
+
 } // namespace
 
 class TestCaptionFit : public QObject {
     Q_OBJECT
 private slots:
-    void everyCaptionFits_data();
-    void everyCaptionFits();
+    void everyControlFits_data();
+    void everyControlFits();
 };
 
-void TestCaptionFit::everyCaptionFits_data()
+void TestCaptionFit::everyControlFits_data()
 {
     QTest::addColumn<QString>("pack");
     QTest::addColumn<int>("window");
@@ -111,7 +139,7 @@ void TestCaptionFit::everyCaptionFits_data()
     }
 }
 
-void TestCaptionFit::everyCaptionFits()
+void TestCaptionFit::everyControlFits()
 {
     QFETCH(QString, pack);
     QFETCH(int, window);
@@ -123,7 +151,7 @@ void TestCaptionFit::everyCaptionFits()
     const std::unique_ptr<QWidget> w = AppWindow_Build(window, host);
     if (mode)
         static_cast<FRMMain*>(w.get())->Mode_Switch(mode);
-    const QStringList wrong = misfits(w.get());
+    const QStringList wrong = misfits(w.get()) + outsiders(w.get());
     QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QStringLiteral("\n"))));
 }
 

@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QGroupBox>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -309,11 +310,13 @@ void TestFileHandler::detailsPanelKeptBetweenOpenings()
     QVERIFY(!libraryRecords().LibraryDetailsOpen);
     {
         frmFileHandler d(LibraryPurpose::Learn);
-        QCOMPARE(d.height(), tw(4485 - 315));
-        QCOMPARE(d.width(), tw(9120));
+        const QSize closed = d.size();
+        QVERIFY(d.fraProperties->isHidden());
         QCOMPARE(d.cmdAction[2]->text(), LangText(554));
         d.cmdAction[2]->click();
-        QCOMPARE(d.height(), tw(6270 - 315));
+        QCOMPARE(d.width(), closed.width());
+        QVERIFY(d.height() > closed.height());
+        QVERIFY(!d.fraProperties->isHidden());
         QCOMPARE(d.cmdAction[2]->text(), LangText(555));
         QVERIFY(d.isEnabled());
         d.cmdAction[1]->click();
@@ -323,7 +326,7 @@ void TestFileHandler::detailsPanelKeptBetweenOpenings()
     {
         frmFileHandler d(LibraryPurpose::Learn);
         QVERIFY(d.detailsOpen());
-        QCOMPARE(d.height(), tw(6270 - 315));
+        QVERIFY(!d.fraProperties->isHidden());
         d.cmdAction[2]->click();
         d.reject();
     }

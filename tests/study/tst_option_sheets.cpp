@@ -26,7 +26,7 @@ const QString LearnDefaultLine =
 // Logs in a user "Anna" with her options folder (or without it) and returns that folder.
 QString loginAnna(TestProgram& t, bool withOptionsFolder = true)
 {
-    const QString dir = t.logIn();
+    QString dir = t.logIn();
     if (!withOptionsFolder)
         QDir(dir).removeRecursively();
     return dir;

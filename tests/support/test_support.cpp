@@ -45,7 +45,7 @@ QString TestProgram::logIn(const UserRecord& user)
 {
     program->UserTable = {user};
     program->CurrentUser = 1;
-    const QString options =
+    QString options =
         program->UsersDir() + QLatin1Char('/') + user.Name + QStringLiteral("/options");
     QDir().mkpath(options);
     return options;
@@ -53,7 +53,7 @@ QString TestProgram::logIn(const UserRecord& user)
 
 QString TestProgram::writeFile(const QString& relative, const QByteArray& bytes)
 {
-    const QString path = program->ProgramDir() + QLatin1Char('/') + relative;
+    QString path = program->ProgramDir() + QLatin1Char('/') + relative;
     QDir().mkpath(QFileInfo(path).absolutePath());
     QFile f(path);
     if (f.open(QIODevice::WriteOnly))

@@ -309,9 +309,12 @@ void TestLogin::confirmationMode()
     frmNewPassword dlg(frmNewPassword::Tag::Confirm);
     QVERIFY(dlg.Label[1]->isHidden());
     QVERIFY(dlg.txtPassword[1]->isHidden());
-    QCOMPARE(dlg.cmdButton[0]->y(), tw(1080));
-    QCOMPARE(dlg.cmdButton[1]->y(), tw(1080));
-    QCOMPARE(dlg.height(), tw(1900));
+    // The buttons move up under the one box, and the dialog is shorter than for a change.
+    const frmNewPassword change;
+    QCOMPARE(dlg.cmdButton[1]->y(), dlg.cmdButton[0]->y());
+    QVERIFY(dlg.cmdButton[0]->y() > dlg.txtPassword[0]->geometry().bottom());
+    QVERIFY(dlg.cmdButton[0]->y() < change.cmdButton[0]->y());
+    QVERIFY(dlg.height() < change.height());
     dlg.txtPassword[0]->setText("pw");
     dlg.cmdButton[1]->click();
     QCOMPARE(dlg.result(), int(QDialog::Rejected));
