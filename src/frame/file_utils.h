@@ -13,8 +13,8 @@ struct SystemError {
     QString description;
     QString details() const { return QStringLiteral("Error #%1: %2").arg(number).arg(description); }
 };
-// Error numbers follow the classic run-time numbers (53 file not found, 75 path/file
-// access error, 70 permission denied, 61 disk full, 57 device I/O error).
+// The error numbers the error log names: 53 file not found, 75 path/file access error,
+// 70 permission denied, 61 disk full, 57 device I/O error.
 SystemError fileSystemError(const QFile& file);
 SystemError notFoundError();
 

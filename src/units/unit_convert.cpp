@@ -14,8 +14,8 @@
 #include <cmath>
 
 namespace {
-// The classic error number of a failed read: the file is opened once more to tell a
-// missing or forbidden file from one that failed while it was read.
+// The error number of a failed read, as the error log names it: the file is opened once
+// more to tell a missing or forbidden file from one that failed while it was read.
 SystemError readError(const TextFile::ReadResult& result, const QString& path)
 {
     if (result.notFound)
