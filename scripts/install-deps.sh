@@ -14,6 +14,8 @@ PACKAGES=(
   qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev qt6-svg-dev libqt6svg6
   qt6-qpa-plugins libgl-dev
   libsodium-dev
+  # Qt's own texts (standard buttons) in the language of the loaded pack
+  qt6-translations-l10n
   xvfb xauth imagemagick poppler-utils fonts-dejavu-core
   # The windows are laid out for Arial; Liberation Sans has its metrics.
   fonts-liberation
