@@ -4,8 +4,6 @@
 #include "frame/program.h"
 #include "study/study_state.h"
 
-#include <utility>
-
 namespace {
 
 // Only spaces count, as in the stored texts; other white space belongs to the meaning.
@@ -48,113 +46,165 @@ QString withoutBrackets(const QString& form)
     return trimSpaces(rest).toString();
 }
 
-// Moving leaves the texts where they are in memory; a unit drawn at random stays fast.
-QuestionEntry takeQuestion(PreListEntry& e)
+QuestionEntry question(const PreListEntry& e)
 {
-    return {std::move(e.Foreign), std::move(e.Native), std::move(e.Pronunciation),
-            std::move(e.Comments)};
+    if (e.Sub)
+        return {e.Sub->Foreign, e.Sub->Native, e.Sub->Pronunciation, e.Sub->Comments};
+    return {e.Main->Foreign, e.Main->Native, e.Main->Pronunciation, e.Main->Comments};
 }
 
-} // namespace
-
-ArrayVocsPreFinal::ArrayVocsPreFinal(const EntryList& entries)
+const QString& answerSide(const PreListEntry& e, int direction)
 {
-    for (const MainVoc& m : entries.items) {
-        if (!m.isFree())
-            slots_.append({m.Foreign, m.Native, m.Pronunciation, m.Comments, true});
-        for (const SubItem& s : m.SubItems)
-            if (!s.isFree())
-                slots_.append({s.Foreign, s.Native, s.Pronunciation, s.Comments, false});
-    }
-    live_ = int(slots_.size());
-    tree_.fill(0, live_ + 1);
-    for (int i = 1; i <= live_; ++i) {
-        tree_[i] += 1;
-        const int parent = i + (i & -i);
-        if (parent <= live_)
-            tree_[parent] += tree_[i];
-    }
-    topBit_ = 1;
-    while (topBit_ * 2 <= live_)
-        topBit_ *= 2;
+    if (e.Sub)
+        return direction == 0 ? e.Sub->Foreign : e.Sub->Native;
+    return direction == 0 ? e.Main->Foreign : e.Main->Native;
 }
 
-int ArrayVocsPreFinal::slotOf(int index) const
+// The live entries of groups counted in a binary indexed tree: finding the group that
+// holds the n-th live entry and removing a group take O(log n) each.
+class GroupTree {
+public:
+    explicit GroupTree(const QList<int>& sizes) : tree_(sizes.size() + 1, 0)
+    {
+        const int count = int(sizes.size());
+        for (int i = 1; i <= count; ++i) {
+            tree_[i] += sizes.at(i - 1);
+            const int parent = i + (i & -i);
+            if (parent <= count)
+                tree_[parent] += tree_[i];
+        }
+        while (topBit_ * 2 <= count)
+            topBit_ *= 2;
+    }
+    // The group holding the live entry at `index` (0-based, in unit order).
+    int groupOf(int index) const
+    {
+        const int count = int(tree_.size()) - 1;
+        int pos = 0;
+        int remaining = index + 1;
+        for (int step = topBit_; step > 0; step /= 2) {
+            if (pos + step <= count && tree_[pos + step] < remaining) {
+                pos += step;
+                remaining -= tree_[pos];
+            }
+        }
+        return pos;
+    }
+    void remove(int group, int size)
+    {
+        for (int i = group + 1; i < tree_.size(); i += i & -i)
+            tree_[i] -= size;
+    }
+
+private:
+    QList<int> tree_; // 1-based
+    int topBit_ = 1;
+};
+
+// The entry numbers of the pre-list in the order of the run.
+QList<int> drawOrder(ArrayVocsPreFinal& pre, int wordOrder, bool subItemsFollow,
+                     RandomSource& random)
 {
-    Q_ASSERT(index >= 0 && index < live_);
-    // The slot holding the (index + 1)-th live entry.
-    const int count = int(slots_.size());
-    int pos = 0;
-    int remaining = index + 1;
-    for (int step = topBit_; step > 0; step /= 2) {
-        if (pos + step <= count && tree_[pos + step] < remaining) {
-            pos += step;
-            remaining -= tree_[pos];
+    QList<int> order;
+    order.reserve(pre.size());
+    if (wordOrder != 0) {
+        for (int i = 0; i < pre.size(); ++i)
+            order.append(pre.at(i));
+    } else if (subItemsFollow) {
+        // A main entry and the sub entries after it are a group; sub entries with no main
+        // entry before them form a group of their own at the start. A position is drawn
+        // among the entries left and its whole group is taken, so that a group's chance is
+        // proportional to its size and the rest keeps its order.
+        QList<int> starts;
+        for (int number = 0; number < pre.count(); ++number)
+            if (number == 0 || pre.entry(number).IsMain)
+                starts.append(number);
+        starts.append(pre.count());
+        QList<int> sizes(starts.size() - 1);
+        for (int g = 0; g < sizes.size(); ++g)
+            sizes[g] = starts.at(g + 1) - starts.at(g);
+        GroupTree groups(sizes);
+        for (int left = pre.count(); left > 0;) {
+            const int g = groups.groupOf(random.bounded(left));
+            for (int number = starts.at(g); number < starts.at(g + 1); ++number)
+                order.append(number);
+            groups.remove(g, sizes.at(g));
+            left -= sizes.at(g);
+        }
+    } else {
+        while (!pre.isEmpty()) {
+            const int r = random.bounded(pre.size());
+            order.append(pre.at(r));
+            ArrayVocsPreFinal_TransferAndDeleteItem(pre, r);
         }
     }
-    return pos;
+    return order;
 }
 
-void ArrayVocsPreFinal::drop(int slot)
-{
-    for (int i = slot + 1; i < tree_.size(); i += i & -i)
-        tree_[i] -= 1;
-    slots_[slot] = PreListEntry();
-    --live_;
-}
-
-void ArrayVocsPreFinal_TransferAndDeleteItem(ArrayVocsPreFinal& list, int destItemIndex)
-{
-    if (destItemIndex < 0 || destItemIndex >= list.size())
-        return;
-    const int last = list.slotOf(list.size() - 1);
-    const int dest = list.slotOf(destItemIndex);
-    if (dest != last)
-        list.slots_[dest] = std::move(list.slots_[last]);
-    list.drop(last);
-}
-
-void ArrayVocsPreFinal_TransferAndDeleteItemByAllRows(ArrayVocsPreFinal& list, int index)
-{
-    if (index < 0 || index >= list.size())
-        return;
-    list.drop(list.slotOf(index));
-}
-
-QuestionList Study_ConvertVocs(const EntryList& entries, int wordOrder, bool subItemsFollow,
-                               RandomSource& random, const StudyStatus& status)
+// The entries that `keep` accepts in the order of the run. The draws do not depend on
+// what is kept. The texts are copied in one pass in unit order, each to its place.
+template <typename Keep>
+QuestionList drawQuestions(const EntryList& entries, int wordOrder, bool subItemsFollow,
+                           RandomSource& random, const StudyStatus& status, Keep keep)
 {
     if (status)
         status(353);
     ArrayVocsPreFinal pre(entries);
     if (status)
         status(354);
-    QuestionList list;
-    list.reserve(pre.size());
-    if (wordOrder != 0) {
-        for (int i = 0; i < pre.size(); ++i)
-            list.append(takeQuestion(pre.at(i)));
-    } else if (subItemsFollow) {
-        // A group is drawn with a chance proportional to its size. Sub entries with no
-        // main entry before them form a group of their own at the start.
-        while (!pre.isEmpty()) {
-            int r = random.bounded(pre.size());
-            while (r > 0 && !std::as_const(pre).at(r).IsMain)
-                --r;
-            list.append(takeQuestion(pre.at(r)));
-            ArrayVocsPreFinal_TransferAndDeleteItemByAllRows(pre, r);
-            while (r < pre.size() && !std::as_const(pre).at(r).IsMain) {
-                list.append(takeQuestion(pre.at(r)));
-                ArrayVocsPreFinal_TransferAndDeleteItemByAllRows(pre, r);
-            }
-        }
-    } else {
-        while (!pre.isEmpty()) {
-            const int r = random.bounded(pre.size());
-            list.append(takeQuestion(pre.at(r)));
-            ArrayVocsPreFinal_TransferAndDeleteItem(pre, r);
-        }
+    const int count = pre.count();
+    QList<int> place(count, -1);
+    int kept = 0;
+    {
+        QList<bool> keeps(count);
+        for (int number = 0; number < count; ++number)
+            keeps[number] = keep(pre.entry(number));
+        for (const int number : drawOrder(pre, wordOrder, subItemsFollow, random))
+            if (keeps.at(number))
+                place[number] = kept++;
     }
+    QuestionList list(kept);
+    for (int number = 0; number < count; ++number)
+        if (place.at(number) >= 0)
+            list[place.at(number)] = question(pre.entry(number));
+    return list;
+}
+
+} // namespace
+
+ArrayVocsPreFinal::ArrayVocsPreFinal(const EntryList& entries)
+{
+    qsizetype count = 0;
+    for (const MainVoc& m : entries.items)
+        count += 1 + m.SubItems.size();
+    entries_.reserve(count);
+    for (const MainVoc& m : entries.items) {
+        if (!m.isFree())
+            entries_.append({&m, nullptr, true});
+        for (const SubItem& s : m.SubItems)
+            if (!s.isFree())
+                entries_.append({&m, &s, false});
+    }
+    live_ = int(entries_.size());
+    slots_.resize(live_);
+    for (int i = 0; i < live_; ++i)
+        slots_[i] = i;
+}
+
+void ArrayVocsPreFinal_TransferAndDeleteItem(ArrayVocsPreFinal& list, int destItemIndex)
+{
+    if (destItemIndex < 0 || destItemIndex >= list.size())
+        return;
+    const int last = list.live_ - 1;
+    list.slots_[destItemIndex] = list.slots_[last];
+    --list.live_;
+}
+
+QuestionList Study_ConvertVocs(const EntryList& entries, int wordOrder, bool subItemsFollow,
+                               RandomSource& random, const StudyStatus& status)
+{
+    QuestionList list = drawQuestions(entries, wordOrder, subItemsFollow, random, status,
+                                      [](const PreListEntry&) { return true; });
     if (list.isEmpty())
         list.append(QuestionEntry());
     return list;
@@ -165,14 +215,11 @@ StudyRun Study_Start(const StudyStatus& status)
     Program& p = prog();
     const StudySettings& s = studyState().studySettings;
     StudyRun run;
-    QuestionList all =
-        Study_ConvertVocs(studyState().entries, s.WordOrder, s.SubItemsFollow, p.random(), status);
     // An entry whose answer side holds no meaning cannot be asked; left in, it would end
     // the run at that entry and drop every answer given before it.
-    run.Questions.reserve(all.size());
-    for (QuestionEntry& q : all)
-        if (hasMeaning(s.Direction == 0 ? q.Foreign : q.Native))
-            run.Questions.append(std::move(q));
+    run.Questions = drawQuestions(
+        studyState().entries, s.WordOrder, s.SubItemsFollow, p.random(), status,
+        [&s](const PreListEntry& e) { return hasMeaning(answerSide(e, s.Direction)); });
     if (run.Questions.isEmpty())
         run.Questions.append(QuestionEntry()); // nothing to ask: the run says the unit is empty
     run.State.Total = int(run.Questions.size());

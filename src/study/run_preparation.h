@@ -58,13 +58,12 @@ struct StudyRun {
 };
 
 // The pre-list: the entries that are not free slots, each main entry followed by its sub
-// entries. Removing keeps the positions of the live entries dense, in O(log n) per step,
-// so that drawing a whole unit of any size stays fast.
+// entries, numbered from 0 in that order. It refers to the texts where the entry list
+// keeps them (the entry list must outlive it) and draws on the numbers alone, so that no
+// text is touched in random order.
 struct PreListEntry {
-    QString Foreign;
-    QString Native;
-    QString Pronunciation;
-    QString Comments;
+    const MainVoc* Main = nullptr; // the main entry, or the one a sub entry stands under
+    const SubItem* Sub = nullptr;  // null for the main entry itself
     bool IsMain = false;
 };
 
@@ -73,27 +72,22 @@ public:
     explicit ArrayVocsPreFinal(const EntryList& entries);
     int size() const { return live_; }
     bool isEmpty() const { return live_ == 0; }
-    // The entry at a position of the live list.
-    const PreListEntry& at(int index) const { return slots_.at(slotOf(index)); }
-    // The entry at a position, to be moved out just before it is removed.
-    PreListEntry& at(int index) { return slots_[slotOf(index)]; }
+    // The number of the entry at a position of the live list.
+    int at(int index) const { return slots_.at(index); }
+    // The entry of a number, whether it is still in the list or not.
+    const PreListEntry& entry(int number) const { return entries_.at(number); }
+    int count() const { return int(entries_.size()); }
 
 private:
     friend void ArrayVocsPreFinal_TransferAndDeleteItem(ArrayVocsPreFinal&, int);
-    friend void ArrayVocsPreFinal_TransferAndDeleteItemByAllRows(ArrayVocsPreFinal&, int);
-    int slotOf(int index) const;
-    void drop(int slot);
 
-    QList<PreListEntry> slots_;
-    QList<int> tree_; // live slots counted in a binary indexed tree (1-based)
+    QList<PreListEntry> entries_;
+    QList<int> slots_; // entry numbers; the first live_ are the list
     int live_ = 0;
-    int topBit_ = 0;
 };
 
 // Moves the last entry into position destItemIndex; the list shrinks by one.
 void ArrayVocsPreFinal_TransferAndDeleteItem(ArrayVocsPreFinal& list, int destItemIndex);
-// Removes the entry at index; the entries after it move up one place.
-void ArrayVocsPreFinal_TransferAndDeleteItemByAllRows(ArrayVocsPreFinal& list, int index);
 
 // The question list from the entry list. wordOrder 1: unit order; 0: random, the whole
 // groups of a main entry and its sub entries when subItemsFollow, else every entry alone.
