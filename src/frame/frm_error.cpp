@@ -60,13 +60,13 @@ frmError::frmError(const QString& entry, bool fatal, QWidget* parent) : QDialog(
     auto* icon = new QLabel(this);
     icon->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxCritical).pixmap(32, 32));
     icon->setGeometry(twRect(240, 240, 600, 600));
-    icon->setAccessibleName(QStringLiteral("Error"));
 
     for (int i = 0; i < 4; ++i) {
         lblLabel[i] = new QLabel(this);
         lblLabel[i]->setWordWrap(true);
     }
     lblLabel[0]->setText(caption(470));
+    icon->setAccessibleName(lblLabel[0]->text());
     QFont bold = lblLabel[0]->font();
     bold.setBold(true);
     bold.setPointSizeF(bold.pointSizeF() + 1);

@@ -1,6 +1,44 @@
 #include "frame/gauge_strip.h"
 
+#include <QAccessibleWidget>
 #include <QPainter>
+
+namespace {
+// A screen reader meets the gauge as a progress bar with its value.
+class GaugeAccessible : public QAccessibleWidget, public QAccessibleValueInterface {
+public:
+    explicit GaugeAccessible(GaugeStrip* gauge) : QAccessibleWidget(gauge, QAccessible::ProgressBar)
+    {
+    }
+    void* interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::ValueInterface)
+            return static_cast<QAccessibleValueInterface*>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+    QString text(QAccessible::Text type) const override
+    {
+        if (type == QAccessible::Value)
+            return QStringLiteral("%1 %").arg(gauge()->Value());
+        return QAccessibleWidget::text(type);
+    }
+    QVariant currentValue() const override { return gauge()->Value(); }
+    void setCurrentValue(const QVariant&) override {} // the program sets it, not the user
+    QVariant maximumValue() const override { return 100; }
+    QVariant minimumValue() const override { return 0; }
+    QVariant minimumStepSize() const override { return 1; }
+
+private:
+    GaugeStrip* gauge() const { return static_cast<GaugeStrip*>(widget()); }
+};
+
+QAccessibleInterface* gaugeAccessible(const QString& className, QObject* object)
+{
+    if (className == QLatin1String("GaugeStrip") && object && object->isWidgetType())
+        return new GaugeAccessible(static_cast<GaugeStrip*>(object));
+    return nullptr;
+}
+} // namespace
 
 GaugeStrip::GaugeStrip(QWidget* parent) : QWidget(parent)
 {
@@ -9,8 +47,8 @@ GaugeStrip::GaugeStrip(QWidget* parent) : QWidget(parent)
     f.setBold(true);
     f.setStyleHint(QFont::SansSerif);
     setFont(f);
-    // The window names the gauge; its value is the description.
-    setAccessibleDescription(QStringLiteral("0 %"));
+    // Installing again is a no-op; the window names the gauge (a buddy label, its frame).
+    QAccessible::installFactory(gaugeAccessible);
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
@@ -20,7 +58,8 @@ void GaugeStrip::setValue(int value)
     if (value == value_)
         return;
     value_ = value;
-    setAccessibleDescription(QStringLiteral("%1 %").arg(value_));
+    QAccessibleValueChangeEvent event(this, value_);
+    QAccessible::updateAccessibility(&event);
     repaint();
 }
 

@@ -14,6 +14,7 @@
 #include "units/hand_over.h"
 #include "users/frm_login.h"
 
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QIcon>
@@ -53,6 +54,14 @@ constexpr std::array<int, FRMMain::PageCount> PageCaption{190, 150, 100, 240, 89
 
 const QColor Yellow(255, 255, 0);
 
+// A plain widget is a "client" to the accessibility bus; this one is the program's window.
+QAccessibleInterface* mainWindowAccessible(const QString& className, QObject* object)
+{
+    if (className == QLatin1String("FRMMain") && object && object->isWidgetType())
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
+    return nullptr;
+}
+
 } // namespace
 
 FRMMain::FRMMain(QWidget* parent) : QWidget(parent)
@@ -65,7 +74,8 @@ FRMMain::FRMMain(QWidget* parent) : QWidget(parent)
     pal.setColor(QPalette::WindowText, Qt::white);
     setPalette(pal);
     setFont(MainWindow_Arial(9.75));
-    setAccessibleName(prog().ProgramTitle());
+    // The window's name is its title, which the login extends by the user's name.
+    QAccessible::installFactory(mainWindowAccessible);
 
     picBackground = new BackgroundPicture(this);
     picBackground->setObjectName(QStringLiteral("picBackground"));
@@ -98,7 +108,6 @@ FRMMain::FRMMain(QWidget* parent) : QWidget(parent)
     lblStatus->setObjectName(QStringLiteral("lblStatus"));
     lblStatus->setGeometry(twRect(1200, 15, 8235, 225));
     lblStatus->setText(QStringLiteral("> Status"));
-    lblStatus->setAccessibleName(QStringLiteral("Status"));
 
     lblUser = MainWindow_Label(picBackground, MainWindow_Arial(9.75, true), Qt::white,
                                Qt::AlignRight | Qt::AlignVCenter);
@@ -113,7 +122,6 @@ FRMMain::FRMMain(QWidget* parent) : QWidget(parent)
                                Qt::AlignRight | Qt::AlignVCenter);
     lblTime->setObjectName(QStringLiteral("lblTime"));
     lblTime->setGeometry(twRect(10080, 90, 4815, 255));
-    lblTime->setAccessibleName(QStringLiteral("Clock"));
     lblTime->hide();
 
     imgWinControl = new QToolButton(this);
@@ -125,7 +133,6 @@ FRMMain::FRMMain(QWidget* parent) : QWidget(parent)
     imgWinControl->resize(twSize(WinControlSize, WinControlSize));
     imgWinControl->setIconSize(imgWinControl->size());
     imgWinControl->setStyleSheet(QStringLiteral("QToolButton { border: none; padding: 0; }"));
-    imgWinControl->setAccessibleName(QStringLiteral("Minimize"));
     imgWinControl->hide();
     connect(imgWinControl, &QToolButton::clicked, this, &FRMMain::Window_Minimize);
 
@@ -133,7 +140,6 @@ FRMMain::FRMMain(QWidget* parent) : QWidget(parent)
     picButtonBar->setObjectName(QStringLiteral("picButtonBar"));
     picButtonBar->resize(twSize(BackgroundWidth, 1335));
     picButtonBar->setAutoFillBackground(true);
-    picButtonBar->setAccessibleName(QStringLiteral("Key help"));
     picButtonBar->hide();
 
     TimerTime = new QTimer(this);
@@ -183,7 +189,8 @@ void FRMMain::Status_OutPut(const QString& text)
 {
     const QString line = text.isEmpty() ? QString() : QStringLiteral("> ") + text;
     lblStatus->setText(line);
-    lblStatus->setAccessibleDescription(line);
+    // A label speaks its text; an empty line still says what it is.
+    lblStatus->setAccessibleName(line.isEmpty() ? LangText(608) : line);
     // Long operations report through here: the text must show before they go on.
     lblStatus->repaint();
     QCoreApplication::processEvents();
@@ -241,10 +248,13 @@ void FRMMain::Texts_Load()
         frmFrame[i]->setCaption(LangText(PageCaption[i]));
     for (int k = 0; k < 2 * ModeCount; ++k)
         lblCaption[k]->setText(LangText(310 + k));
+    // A mode button is named by its overview title; the tooltip is its description.
     for (int j = 1; j <= ModeCount; ++j) {
         imgButton[j]->setToolTip(LangText(329 + j));
-        imgButton[j]->setAccessibleName(LangText(329 + j));
+        imgButton[j]->setAccessibleName(LangText(308 + 2 * j));
     }
+    imgWinControl->setAccessibleName(LangText(609));
+    picButtonBar->setAccessibleName(LangText(296));
     forEachPage([](MainPage& page) { page.Page_Texts(); });
 }
 
@@ -393,7 +403,6 @@ void FRMMain::TimerTime_Timer()
     const QString text = Clock_Text(prog().clock().now());
     if (lblTime->text() != text) {
         lblTime->setText(text);
-        lblTime->setAccessibleDescription(text);
     }
 }
 

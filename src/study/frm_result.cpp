@@ -112,6 +112,8 @@ frmResult::frmResult(Tag role, QWidget* parent) : QDialog(parent), tag(role)
         lblValue[i] = makeLabel(fraResult, twRect(1440, top, 2160, 255), arial(9, true),
                                 Qt::AlignLeft | Qt::AlignVCenter);
         lblValue[i]->setObjectName(QStringLiteral("lblValue%1").arg(i));
+        // The value speaks its own text; its caption labels it.
+        lblCaption[i]->setBuddy(lblValue[i]);
     }
     QPalette mark = lblValue[2]->palette();
     mark.setColor(QPalette::WindowText, kMarkColour);
@@ -149,13 +151,11 @@ bool frmResult::GUI_Initialize()
     DateNow = DateTime_Stored(prog().clock().now());
     Form_Centre(this);
     setWindowTitle(LangText(tag == Tag::Overview ? 574 : 750));
+    // The gauge is named by its frame's title, which later gets the unit's name.
     fraResult->setTitle(LangText(751));
-    ggResult->setAccessibleName(LangText(751));
     fraTendency->setTitle(LangText(755));
-    for (int i = 0; i < 3; ++i) {
+    for (int i = 0; i < 3; ++i)
         lblCaption[i]->setText(LangText(752 + i));
-        lblValue[i]->setAccessibleName(Caption_Plain(LangText(752 + i)));
-    }
     picTendency->setAccessibleName(LangText(755));
     cmdClose->setText(LangText(756));
     cmdClose->setAccessibleName(Caption_Plain(LangText(756)));

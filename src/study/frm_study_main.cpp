@@ -204,6 +204,7 @@ void frmStudyMain::Controls_Build()
 
     KeyHelp_Build();
     Hints_Build();
+    TXTTrans_Name();
 }
 
 void frmStudyMain::Card_Build()
@@ -248,7 +249,6 @@ void frmStudyMain::Card_Build()
     TXTTrans->setGeometry(twRect(CardInner, 3270, innerWidth - 720, 480));
     TXTTrans->setFrame(false);
     TXTTrans->setFont(cardFont);
-    TXTTrans->setAccessibleName(LangText(344));
 
     imgResult = new StudyPicture(picCard);
     imgResult->setObjectName(QStringLiteral("imgResult"));
@@ -384,13 +384,13 @@ void frmStudyMain::Layout_Reset()
 
     lblTitle->setText(Study_Title(s.UnitPath));
     lblTitle->adjustSize();
+    // The title names the window on the accessibility bus and in the task list.
+    setWindowTitle(LangText(test ? 100 : 150) + QStringLiteral(" - ") + lblTitle->text());
     picButtonHelp->setVisible(user.ButtonHelpActive == 1);
 
     lblGauge[0]->setText(LangText(340));
     lblGauge[1]->setText(LangText(341));
     lblGauge[2]->setText(LangText(342));
-    for (int i = 0; i < 3; ++i)
-        Gauge[i]->setAccessibleName(lblGauge[i]->text());
     const bool timeBar = Study_TimeBarShown(s);
     lblGauge[0]->setVisible(timeBar);
     Gauge[0]->setVisible(timeBar);
@@ -419,7 +419,7 @@ void frmStudyMain::Layout_Reset()
     lblStatus->setVisible(test);
     lblPronun->setVisible(test);
     fraHints->hide();
-    lblStatus->clear();
+    Status_Clear();
 }
 
 void frmStudyMain::Form_Activate()
@@ -574,7 +574,7 @@ void frmStudyMain::Study_ClearScreen()
         Gauge[0]->setVisible(s.ShowTimeBar);
         Gauge[0]->setValue(0);
     }
-    lblStatus->clear();
+    Status_Clear();
     remarkShown_ = false;
 }
 
@@ -617,7 +617,7 @@ void frmStudyMain::Notes_Show(const QString& text)
     imgComments->setVisible(shown);
 }
 
-void frmStudyMain::Outcome_Show(bool allRight, const QString& answerBoxText)
+void frmStudyMain::Outcome_Show(bool allRight, const QString& outcome, const QString& answerBoxText)
 {
     TXTTrans->setText(answerBoxText);
     TXTTrans->setCursorPosition(0);
@@ -625,7 +625,7 @@ void frmStudyMain::Outcome_Show(bool allRight, const QString& answerBoxText)
     picKeys->hide();
     imgResult->setPicture(allRight ? QStringLiteral("study_right.svg")
                                    : QStringLiteral("study_wrong.svg"));
-    imgResult->setAccessibleName(LangText(allRight ? 359 : 362));
+    imgResult->setAccessibleName(outcome);
     imgResult->show();
     setFocus();
 }
@@ -646,8 +646,22 @@ void frmStudyMain::Status_PrintOut(const QString& msg, int fontType, int msgColo
     lblStatus->setFont(f);
     lblStatus->setStyleSheet(colourCss(statusColour(msgColor)));
     lblStatus->setText(msg);
+    TXTTrans_Name();
     remarkShown_ = fontType == StatusFont::Comments;
     lblStatus->repaint();
+}
+
+void frmStudyMain::Status_Clear()
+{
+    lblStatus->clear();
+    TXTTrans_Name();
+}
+
+void frmStudyMain::TXTTrans_Name()
+{
+    // The answer box is named by what the status line asks for at the moment.
+    const QString asked = lblStatus->text();
+    TXTTrans->setAccessibleName(asked.isEmpty() ? LangText(344) : asked);
 }
 
 void frmStudyMain::Status_Blink(bool white)

@@ -122,10 +122,12 @@ private:
     void Hints_Build();
     // The texts and the visibility of the elements for a unit's run.
     void Layout_Reset();
+    void Status_Clear();
+    void TXTTrans_Name();
 
     void Pronun_Show(const QString& text) override;
     void Notes_Show(const QString& text) override;
-    void Outcome_Show(bool allRight, const QString& answerBoxText) override;
+    void Outcome_Show(bool allRight, const QString& outcome, const QString& answerBoxText) override;
     QString TXTTrans_Text() const override;
     void TXTTrans_Focus() override;
     void Status_Blink(bool white) override;

@@ -116,7 +116,7 @@ void StudySession::Study_CheckInput()
     if (r.Beep)
         prog().ui().beep();
     const bool allRight = r.Outcome == CheckOutcome::AllRight;
-    ui_.Outcome_Show(allRight, r.AnswerBoxText);
+    ui_.Outcome_Show(allRight, LangText(r.MessageNumber), r.AnswerBoxText);
     ui_.LBLCard_SetText(1, r.AnswerText);
     const QuestionEntry& e = run_.Questions.at(run_.State.CurrentIndex);
     if (!e.Pronunciation.isEmpty())

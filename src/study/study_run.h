@@ -52,8 +52,9 @@ public:
     // The comments box; it and its picture are shown only when the text is not blank.
     virtual void Notes_Show(const QString& text) = 0;
     // After a check: the answer box closed with this text, the keyboard hidden, the result
-    // picture of the outcome.
-    virtual void Outcome_Show(bool allRight, const QString& answerBoxText) = 0;
+    // picture of the outcome; `outcome` says it in words (right, incomplete, time out...).
+    virtual void Outcome_Show(bool allRight, const QString& outcome,
+                              const QString& answerBoxText) = 0;
     virtual QString TXTTrans_Text() const = 0;
     virtual void TXTTrans_Focus() = 0;
     virtual void Status_PrintOut(const QString& msg, int fontType, int msgColor) = 0;

@@ -557,14 +557,12 @@ void TestFrmMain::clockTick()
     m.TimerTime_Timer();
     QCOMPARE(m.lblTime->text(), text);
 
-    // The label (with its description) is written only when its text changes.
-    m.lblTime->setAccessibleDescription(QString());
-    m.TimerTime_Timer();
-    QCOMPARE(m.lblTime->accessibleDescription(), QString());
+    // A screen reader hears the time the label shows.
     t.p().clock().setFixed(QDateTime(date, QTime(14, 5, 10)));
     m.TimerTime_Timer();
     QCOMPARE(m.lblTime->text(), text.replace("14:05:09", "14:05:10"));
-    QCOMPARE(m.lblTime->accessibleDescription(), m.lblTime->text());
+    QCOMPARE(QAccessible::queryAccessibleInterface(m.lblTime)->text(QAccessible::Name),
+             m.lblTime->text());
 }
 
 void TestFrmMain::statusOutput()
@@ -794,8 +792,10 @@ void TestFrmMain::accessibleNames()
         QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w);
         QVERIFY2(a && !a->text(QAccessible::Name).isEmpty(), qPrintable(w->objectName()));
     }
-    QCOMPARE(QAccessible::queryAccessibleInterface(m.imgButton[2])->text(QAccessible::Name),
-             LangText(331));
+    // A mode button says its title, then its tooltip once.
+    QAccessibleInterface* learn = QAccessible::queryAccessibleInterface(m.imgButton[2]);
+    QCOMPARE(learn->text(QAccessible::Name), QString("Learning Session"));
+    QCOMPARE(learn->text(QAccessible::Description), LangText(331));
 }
 
 void TestFrmMain::accountButtons()

@@ -22,7 +22,7 @@ public:
     void LBLCard_SetText(int index, const QString& text) override { card[index] = text; }
     void Pronun_Show(const QString& text) override { pronun = text; }
     void Notes_Show(const QString& text) override { notes = text; }
-    void Outcome_Show(bool allRight, const QString& answerBoxText) override
+    void Outcome_Show(bool allRight, const QString&, const QString& answerBoxText) override
     {
         outcome = allRight ? "right" : "wrong";
         typed = answerBoxText;
