@@ -401,9 +401,8 @@ void FRMMain::imgButton_MouseUp(int index)
 void FRMMain::TimerTime_Timer()
 {
     const QString text = Clock_Text(prog().clock().now());
-    if (lblTime->text() != text) {
+    if (lblTime->text() != text)
         lblTime->setText(text);
-    }
 }
 
 bool FRMMain::Form_KeyDown(int key, Qt::KeyboardModifiers modifiers)

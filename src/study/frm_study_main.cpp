@@ -384,7 +384,7 @@ void frmStudyMain::Layout_Reset()
 
     lblTitle->setText(Study_Title(s.UnitPath));
     lblTitle->adjustSize();
-    // The title names the window on the accessibility bus and in the task list.
+    // The title is the window's name to a screen reader: the page and the unit.
     setWindowTitle(LangText(test ? 100 : 150) + QStringLiteral(" - ") + lblTitle->text());
     picButtonHelp->setVisible(user.ButtonHelpActive == 1);
 
