@@ -12,7 +12,7 @@ SANITIZE := -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-r
 ASAN_ENV := ASAN_OPTIONS=halt_on_error=1:print_stacktrace=1:detect_leaks=1:detect_stack_use_after_return=1:check_initialization_order=1:strict_init_order=1 \
             UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 
-.PHONY: deps configure build run test asan bench format tidy clean
+.PHONY: deps configure build run run-assistant test asan bench format tidy clean
 
 deps:
 	bash scripts/install-deps.sh
@@ -25,6 +25,9 @@ build: configure
 
 run: build
 	$(BUILD)/bin/lexmera
+
+run-assistant: build
+	$(BUILD)/bin/lexmera-assistant
 
 test: build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)

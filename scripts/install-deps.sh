@@ -19,6 +19,8 @@ PACKAGES=(
   xvfb xauth imagemagick poppler-utils fonts-dejavu-core
   # The windows are laid out for Arial; Liberation Sans has its metrics.
   fonts-liberation
+  # the assistant's tests: a notification-area host under Xvfb, and clicks on its icon
+  trayer xdotool
 )
 
 missing=()

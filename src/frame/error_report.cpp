@@ -19,15 +19,18 @@ QString ErrorReport_BuildEntry(const QString& message, const QString& procedure,
              when.time().toString(QStringLiteral("HH-mm-ss")) + QLatin1Char(')');
     }
     Program& p = prog();
-    const QStringList lines{
+    const ErrorLogStyle& style = p.errorLogStyle;
+    QStringList lines{
         QStringLiteral("ID: ") + id,
         message,
-        LangText(476) + QLatin1Char(' ') + procedure,
+        LangText(476) + style.moduleSeparator + procedure,
         LangText(477) + QLatin1Char(' ') + details,
         LangText(478) + QLatin1Char(' ') + p.ProgramVersion(),
         LangText(479) + QLatin1Char(' ') + p.UnitFormatVersion(),
-        LangText(480) + QLatin1Char(' ') + System_GetLocaleInfo_LanguageName(),
     };
+    for (const auto& [label, value] : style.extraVersionLines)
+        lines.append(LangText(label) + QLatin1Char(' ') + value);
+    lines.append(LangText(480) + QLatin1Char(' ') + System_GetLocaleInfo_LanguageName());
     return lines.join(QLatin1Char('\n'));
 }
 
@@ -47,6 +50,8 @@ void ErrorReport(const QString& message, const QString& procedure, const QString
     if (Dir_Exists(p.ErrorFilesDir()))
         TextFile::appendText(p.ErrorFilesDir() + QLatin1Char('/') + p.errorLogName(),
                              ErrorReport_Record(entry));
+    if (p.records())
+        p.records()->errorDialogOpening();
     if (p.ui().errorDialog(entry, fatal) == ErrorAnswer::Quit || fatal)
         p.ui().endProgram(1);
 }

@@ -11,6 +11,7 @@
 #include <QList>
 #include <QString>
 #include <memory>
+#include <utility>
 
 class Clock;
 class Interaction;
@@ -23,6 +24,17 @@ class SettingsStore;
 class ProgramRecords {
 public:
     virtual ~ProgramRecords() = default;
+    // The error dialog is about to open: a window that stays on top would hide it.
+    virtual void errorDialogOpening() {}
+};
+
+// Where one program's error log differs from another's: its file, what stands between
+// the module label and the procedure, and the version lines after the unit format's.
+struct ErrorLogStyle {
+    QString logName = QStringLiteral("errors.txt");
+    QString moduleSeparator = QStringLiteral(" ");
+    // The LangText number of each line's label, and its value.
+    QList<std::pair<int, QString>> extraVersionLines;
 };
 
 // Where Status_OutPut writes: the main window's status line while it exists.
@@ -71,7 +83,8 @@ public:
     const QString& UsersDir() const { return usersDir_; }
     const QString& ErrorFilesDir() const { return errorFilesDir_; }
     const QString& HandOverFile() const { return handOverFile_; }
-    static QString errorLogName() { return QStringLiteral("errors.txt"); }
+    QString errorLogName() const { return errorLogStyle.logName; }
+    ErrorLogStyle errorLogStyle;
     // Moves the program to another folder (portable installs, tests).
     void setProgramDir(const QString& programDir);
 

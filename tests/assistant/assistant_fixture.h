@@ -1,0 +1,58 @@
+#pragma once
+// A test program that runs as the assistant: its records, its error log, and Anna (with
+// the password "pw") as the logged-in user when asked.
+
+#include "assistant/assist_settings.h"
+#include "assistant/assistant_state.h"
+#include "support/test_support.h"
+#include "users/accounts.h"
+
+#include <QDir>
+#include <QFile>
+
+class AssistantProgram : public TestProgram {
+public:
+    explicit AssistantProgram(bool loadEnglish = true) : TestProgram(loadEnglish)
+    {
+        AssistantState_Install(p());
+        assistState().Title = QStringLiteral("Corvane's Lexmera Assistant 1.03");
+        assistState().ListName = ListName_NoName();
+        QDir().mkpath(p().UsersDir());
+    }
+
+    // The accounts in the store and in memory, each with the password "pw" in its older
+    // plain form (the digest takes a while to compute).
+    void addUsers(const QStringList& names)
+    {
+        for (const QString& name : names) {
+            UserRecord r = UserRecord::newUser(name);
+            r.Password = QStringLiteral("pw");
+            p().UserTable.append(r);
+            assistState().users.append(AssistUserSettings::defaults(
+                p().UsersDir() + QLatin1Char('/') + name + QLatin1Char('/'), QSize(19200, 12000),
+                ListName_NoName()));
+        }
+    }
+    // Anna as the one account, logged in.
+    void logInAnna()
+    {
+        addUsers({QStringLiteral("Anna")});
+        logIn(p().UserTable.first());
+    }
+    // An empty main program file beside the assistant.
+    void placeMainProgram() { writeFile(QStringLiteral("lexmera"), QByteArray()); }
+};
+
+// The word list as a test sees it: records every save.
+class RecordingList : public WordListDocument {
+public:
+    bool WordList_Save(const QString& path) override
+    {
+        saved.append(path);
+        return saveWorks;
+    }
+    void WordList_New() override { ++cleared; }
+    QStringList saved;
+    int cleared = 0;
+    bool saveWorks = true;
+};
