@@ -52,28 +52,28 @@ frmSettings::frmSettings(frmMain* main) : QDialog(main), main_(main)
 {
     setObjectName(QStringLiteral("frmSettings"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    setFixedSize(twSize(11160, 5400));
+    setFixedSize(twSize(12360, 5400));
 
     // Left: General, AutoInsert, Word Recognition, Alarm; right: Files, Word Lists, Fonts.
-    const std::array<QRect, 7> frames{twRect(120, 120, 5400, 660),   twRect(120, 840, 5400, 1740),
-                                      twRect(120, 2640, 5400, 960),  twRect(120, 3660, 5400, 1080),
-                                      twRect(5640, 120, 5400, 1020), twRect(5640, 1200, 5400, 660),
-                                      twRect(5640, 1920, 5400, 2820)};
+    const std::array<QRect, 7> frames{twRect(120, 120, 5880, 660),   twRect(120, 840, 5880, 1740),
+                                      twRect(120, 2640, 5880, 960),  twRect(120, 3660, 5880, 1080),
+                                      twRect(6240, 120, 6000, 1020), twRect(6240, 1200, 6000, 660),
+                                      twRect(6240, 1920, 6000, 2820)};
     for (int i = 0; i < 7; ++i) {
         frmFrame[i] = new QGroupBox(this);
         frmFrame[i]->setObjectName(QStringLiteral("frmFrame%1").arg(i));
         frmFrame[i]->setGeometry(frames[i]);
     }
-    const auto row = [](int top) { return twRect(120, top, 5160, 285); };
+    const auto row = [](int top) { return twRect(120, top, 5760, 285); };
     Check[0] = checkBox(frmFrame[0], row(300));
     Check[4] = checkBox(frmFrame[1], row(300));
-    Check[1] = checkBox(frmFrame[1], twRect(120, 660, 4200, 285));
-    Check[2] = checkBox(frmFrame[1], twRect(120, 1020, 4200, 285));
+    Check[1] = checkBox(frmFrame[1], twRect(120, 660, 4680, 285));
+    Check[2] = checkBox(frmFrame[1], twRect(120, 1020, 4680, 285));
     Check[3] = checkBox(frmFrame[1], row(1380));
     for (int i = 0; i < 2; ++i) {
         txtLength[i] = new QLineEdit(frmFrame[1]);
         txtLength[i]->setObjectName(QStringLiteral("txtLength%1").arg(i));
-        txtLength[i]->setGeometry(twRect(4560, 630 + i * 360, 600, 315));
+        txtLength[i]->setGeometry(twRect(5040, 630 + i * 360, 600, 315));
         txtLength[i]->setMaxLength(2);
         txtLength[i]->setContextMenuPolicy(Qt::NoContextMenu);
         txtLength[i]->installEventFilter(this);
@@ -83,10 +83,10 @@ frmSettings::frmSettings(frmMain* main) : QDialog(main), main_(main)
     Check[5] = checkBox(frmFrame[3], row(300));
     txtSoundFile = new QLineEdit(frmFrame[3]);
     txtSoundFile->setObjectName(QStringLiteral("txtSoundFile"));
-    txtSoundFile->setGeometry(twRect(120, 660, 4620, 315));
+    txtSoundFile->setGeometry(twRect(120, 660, 5100, 315));
     cmdFileChange = new QPushButton(QStringLiteral("..."), frmFrame[3]);
     cmdFileChange->setObjectName(QStringLiteral("cmdFileChange"));
-    cmdFileChange->setGeometry(twRect(4860, 645, 420, 345));
+    cmdFileChange->setGeometry(twRect(5340, 645, 420, 345));
     Check[6] = checkBox(frmFrame[4], row(300));
     Check[7] = checkBox(frmFrame[4], row(640));
     Check[8] = checkBox(frmFrame[5], row(300));
@@ -103,22 +103,22 @@ frmSettings::frmSettings(frmMain* main) : QDialog(main), main_(main)
     for (int k = 0; k < 4; ++k) {
         const int top = 960 + k * 360;
         lblSlot[k] = new QLabel(fonts);
-        lblSlot[k]->setGeometry(twRect(120, top, 1560, 285));
+        lblSlot[k]->setGeometry(twRect(120, top, 1680, 285));
         lblFont[k] = new QLabel(fonts);
         lblFont[k]->setObjectName(QStringLiteral("lblFont%1").arg(k));
-        lblFont[k]->setGeometry(twRect(1740, top, 1260, 285));
+        lblFont[k]->setGeometry(twRect(1860, top, 1200, 285));
         QFont italic = lblFont[k]->font();
         italic.setItalic(true);
         lblFont[k]->setFont(italic);
         for (int j = 0; j < 2; ++j) {
-            QCheckBox* box = checkBox(fonts, twRect(3060 + j * 960, top, 900, 285));
+            QCheckBox* box = checkBox(fonts, twRect(3180 + j * 1020, top, 960, 285));
             box->setObjectName(QStringLiteral("CheckFonts%1").arg(2 * k + j));
             // Shows the slot's font; it is chosen in the font dialog.
             box->setEnabled(false);
             CheckFonts[2 * k + j] = box;
         }
         cmdFontChange[k] = new QPushButton(QStringLiteral("..."), fonts);
-        cmdFontChange[k]->setGeometry(twRect(5010, top - 15, 300, 315));
+        cmdFontChange[k]->setGeometry(twRect(5340, top - 15, 420, 315));
     }
     cmdFontChange[4] = new QPushButton(fonts);
     cmdFontChange[4]->setGeometry(twRect(120, 2400, 1500, 345));
@@ -128,7 +128,7 @@ frmSettings::frmSettings(frmMain* main) : QDialog(main), main_(main)
     for (int i = 0; i < 2; ++i) {
         cmdButton[i] = new QPushButton(this);
         cmdButton[i]->setObjectName(QStringLiteral("cmdButton%1").arg(i));
-        cmdButton[i]->setGeometry(twRect(8400 + i * 1380, 4860, 1260, 390));
+        cmdButton[i]->setGeometry(twRect(9600 + i * 1380, 4860, 1260, 390));
     }
     cmdButton[0]->setDefault(true);
 

@@ -1,6 +1,7 @@
 // Every control of every window has a name a screen reader can speak; the names follow
 // what the screen shows, values are spoken, and the German pack speaks German.
 #include "app/app_windows.h"
+#include "app/assistant_windows.h"
 #include "frame/gauge_strip.h"
 #include "mainwin/main_window_parts.h"
 
@@ -132,6 +133,8 @@ private slots:
     void resultViewSpeaksItsValues();
     void germanPackGermanNames_data();
     void germanPackGermanNames();
+    void everyAssistantControlIsNamed_data();
+    void everyAssistantControlIsNamed();
 };
 
 void TestAccessibility::everyControlIsNamed_data()
@@ -303,6 +306,25 @@ void TestAccessibility::germanPackGermanNames()
     }
     const QStringList foreign = foreignNames(w.get());
     QVERIFY2(foreign.isEmpty(), qPrintable(foreign.join(", ")));
+}
+
+void TestAccessibility::everyAssistantControlIsNamed_data()
+{
+    QTest::addColumn<int>("window");
+    const QStringList names = AssistantWindow_Names();
+    for (int i = 0; i < names.size(); ++i)
+        QTest::addRow("%s", qPrintable(names[i])) << i;
+}
+
+void TestAccessibility::everyAssistantControlIsNamed()
+{
+    QFETCH(int, window);
+    TestProgram t;
+    AssistantWindow_PrepareProgram(t);
+    std::unique_ptr<assistant::frmMain> main;
+    const std::unique_ptr<QWidget> w = AssistantWindow_Build(window, main);
+    const QStringList missing = unnamed(w.get());
+    QVERIFY2(missing.isEmpty(), qPrintable(missing.join(", ")));
 }
 
 QTEST_MAIN(TestAccessibility)

@@ -1,6 +1,7 @@
 // Every caption of every window fits its control, and every control stays inside the
 // control it stands on, in both built-in packs.
 #include "app/app_windows.h"
+#include "app/assistant_windows.h"
 #include "frame/forms.h"
 
 #include <QCheckBox>
@@ -118,6 +119,8 @@ class TestCaptionFit : public QObject {
 private slots:
     void everyControlFits_data();
     void everyControlFits();
+    void everyAssistantControlFits_data();
+    void everyAssistantControlFits();
 };
 
 void TestCaptionFit::everyControlFits_data()
@@ -151,6 +154,29 @@ void TestCaptionFit::everyControlFits()
     const std::unique_ptr<QWidget> w = AppWindow_Build(window, host);
     if (mode)
         static_cast<FRMMain*>(w.get())->Mode_Switch(mode);
+    const QStringList wrong = misfits(w.get()) + outsiders(w.get());
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QStringLiteral("\n"))));
+}
+
+void TestCaptionFit::everyAssistantControlFits_data()
+{
+    QTest::addColumn<QString>("pack");
+    QTest::addColumn<int>("window");
+    const QStringList names = AssistantWindow_Names();
+    for (const char* pack : {"LP_ENGLISH", "LP_GERMAN"})
+        for (int i = 0; i < names.size(); ++i)
+            QTest::addRow("%s_%s", pack + 3, qPrintable(names[i])) << pack << i;
+}
+
+void TestCaptionFit::everyAssistantControlFits()
+{
+    QFETCH(QString, pack);
+    QFETCH(int, window);
+    TestProgram t(false);
+    LoadBuiltInPack(pack, t.p().lang());
+    AssistantWindow_PrepareProgram(t);
+    std::unique_ptr<assistant::frmMain> main;
+    const std::unique_ptr<QWidget> w = AssistantWindow_Build(window, main);
     const QStringList wrong = misfits(w.get()) + outsiders(w.get());
     QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QStringLiteral("\n"))));
 }
