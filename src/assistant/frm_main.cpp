@@ -295,7 +295,8 @@ void frmMain::Mode_Change(int mode)
         // Coming back from the diary, the two buttons return to how they were.
         if (previous == ModeDiary) {
             SpecialChars_Set(assistState().RememberedSpecialChars);
-            AutoInsert_Set(assistState().RememberedAutoInsert);
+            // Only switching it on by hand sends the window away, not choosing words.
+            AutoInsert_Set(assistState().RememberedAutoInsert, false);
         }
         if (isEnabled() && isVisible())
             txtInput[0]->setFocus();
@@ -464,7 +465,7 @@ void frmMain::Window_ShowFromTray()
         txtInput[0]->setFocus();
 }
 
-void frmMain::AutoInsert_Set(bool on)
+void frmMain::AutoInsert_Set(bool on, bool hideWindow)
 {
     ToolbarButtons[BtnAutoInsert]->setChecked(on);
     mnuDateiAutoEinfuegen->setChecked(on);
@@ -473,7 +474,7 @@ void frmMain::AutoInsert_Set(bool on)
         TimerClipboard->start();
     else
         TimerClipboard->stop();
-    if (on && !wasOn)
+    if (on && !wasOn && hideWindow)
         Window_HideToTray();
 }
 

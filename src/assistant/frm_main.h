@@ -71,7 +71,8 @@ public:
     // Shows the window with the focus in the foreign-language field (a tray click).
     void Window_ShowFromTray();
 
-    void AutoInsert_Set(bool on);
+    // Switching it on hides the window unless `hideWindow` is false.
+    void AutoInsert_Set(bool on, bool hideWindow = true);
     bool autoInsertOn() const;
     void SpecialChars_Set(bool shown);
     bool specialCharsShown() const;

@@ -94,8 +94,11 @@ void TestAssistantMainWindow::diaryModeRemembersButtons()
     QVERIFY(!m.TimerClipboard->isActive());
     // Choosing the diary again does not forget what word mode had.
     m.Mode_Change(frmMain::ModeDiary);
+    m.Window_ShowFromTray();
     m.Mode_Change(frmMain::ModeWords);
     QVERIFY(m.autoInsertOn());
+    // Choosing words keeps the window in front of the user.
+    QVERIFY(m.isVisible() && !m.isMinimized());
     QVERIFY(m.specialCharsShown());
     QVERIFY(m.mnuDateiAutoEinfuegen->isChecked());
     // Word mode chosen again keeps the buttons as they are.
