@@ -8,48 +8,46 @@ src="$1/src"
 links="$2"
 assistant_links="${3:-}"
 shared=(frame lang units users)
-programs='main|mainwin|editor|library|study|exchange|assistant'
+main_program='main|mainwin|editor|library|study|exchange'
 status=0
 
-for folder in "${shared[@]}"; do
-  if hits=$(grep -nE "^[[:space:]]*#[[:space:]]*include[[:space:]]*[<\"]($programs)/" \
-              "$src/$folder"/*.h "$src/$folder"/*.cpp 2>/dev/null); then
-    echo "A shared folder includes program code:"
+# includes WHAT FOLDERS FILES...: fails when one of FILES includes a header of FOLDERS.
+includes() {
+  local what="$1" folders="$2" hits
+  shift 2
+  if hits=$(grep -nE "^[[:space:]]*#[[:space:]]*include[[:space:]]*[<\"]($folders)/" \
+              "$@" 2>/dev/null); then
+    echo "$what includes program code:"
     echo "$hits"
     status=1
   fi
-done
+}
 
-if [ ! -f "$links" ]; then
-  echo "Missing $links (configure the build first)"
-  exit 1
-fi
-if hits=$(grep -nE "lexmera_(main|assistant)([^_a-z]|$)|lexmera-assistant|(^|[^_a-z])lexmera([^_a-z-]|$)" \
-            <(sed 's/^[a-z_]*: //' "$links")); then
-  echo "A shared target links a program target:"
-  echo "$hits"
-  status=1
-fi
-
-# The assistant's folder and its main() stand on the shared code alone.
-main_program='main|mainwin|editor|library|study|exchange'
-if hits=$(grep -nE "^[[:space:]]*#[[:space:]]*include[[:space:]]*[<\"]($main_program)/" \
-            "$src"/assistant/*.h "$src"/assistant/*.cpp "$src"/app/assistant_main.cpp 2>/dev/null); then
-  echo "The assistant includes main-program code:"
-  echo "$hits"
-  status=1
-fi
-if [ -n "$assistant_links" ]; then
-  if [ ! -f "$assistant_links" ]; then
-    echo "Missing $assistant_links (configure the build first)"
+# links WHAT PATTERN FILE: fails when a target listed in FILE links one matching PATTERN.
+links() {
+  local what="$1" pattern="$2" file="$3" hits
+  if [ ! -f "$file" ]; then
+    echo "Missing $file (configure the build first)"
     exit 1
   fi
-  if hits=$(grep -nE "lexmera_main([^_a-z]|$)|(^|[^_a-z-])lexmera([^_a-z-]|$)" \
-              <(sed 's/^[a-z_-]*: //' "$assistant_links")); then
-    echo "The assistant links a main-program target:"
+  if hits=$(grep -nE "$pattern" <(sed 's/^[a-z_-]*: //' "$file")); then
+    echo "$what links a program target:"
     echo "$hits"
     status=1
   fi
+}
+
+for folder in "${shared[@]}"; do
+  includes "A shared folder" "$main_program|assistant" "$src/$folder"/*.h "$src/$folder"/*.cpp
+done
+links "A shared target" \
+  "lexmera_(main|assistant)([^_a-z]|$)|lexmera-assistant|(^|[^_a-z])lexmera([^_a-z-]|$)" "$links"
+
+# The assistant's folder and its main() stand on the shared code alone.
+includes "The assistant" "$main_program" \
+  "$src"/assistant/*.h "$src"/assistant/*.cpp "$src"/app/assistant_main.cpp
+if [ -n "$assistant_links" ]; then
+  links "The assistant" "lexmera_main([^_a-z]|$)|(^|[^_a-z-])lexmera([^_a-z-]|$)" "$assistant_links"
 fi
 
 [ $status -eq 0 ] && echo "layering: the shared code stands alone, and the assistant on it"

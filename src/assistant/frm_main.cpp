@@ -194,6 +194,8 @@ void frmMain::buildTray()
     mnuDateiEinstellungen = mnuDatei->addAction(QString());
     mnuDateiAutoEinfuegen = mnuDatei->addAction(QString());
     mnuDateiAutoEinfuegen->setCheckable(true);
+    // Word capture enables it once a user is logged in.
+    mnuDateiAutoEinfuegen->setEnabled(false);
     mnuDatei->addSeparator();
     mnuDateiInfo = mnuDatei->addAction(QString());
     mnuDatei->addSeparator();

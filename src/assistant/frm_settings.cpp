@@ -149,8 +149,9 @@ frmSettings::frmSettings(frmMain* main) : QDialog(main), main_(main)
     optOption[1]->setText(LangText(1050));
     for (int k = 0; k < 4; ++k) {
         lblSlot[k]->setText(LangText(1051 + k));
-        CheckFonts[2 * k]->setText(LangText(1055));
-        CheckFonts[2 * k + 1]->setText(LangText(1056));
+        const int bold = 2 * k;
+        CheckFonts[bold]->setText(LangText(1055));
+        CheckFonts[bold + 1]->setText(LangText(1056));
         cmdFontChange[k]->setAccessibleName(Caption_Plain(LangText(1051 + k)));
     }
     cmdFontChange[4]->setText(LangText(1057));
@@ -209,8 +210,9 @@ void frmSettings::GUI_LoadFontSettings()
         return;
     for (int k = 0; k < 4; ++k) {
         lblFont[k]->setText(s->Fonts[k].Name);
-        CheckFonts[2 * k]->setChecked(s->Fonts[k].Bold);
-        CheckFonts[2 * k + 1]->setChecked(s->Fonts[k].Italic);
+        const int bold = 2 * k;
+        CheckFonts[bold]->setChecked(s->Fonts[k].Bold);
+        CheckFonts[bold + 1]->setChecked(s->Fonts[k].Italic);
     }
 }
 
