@@ -2,6 +2,7 @@
 // what the screen shows, values are spoken, and the German pack speaks German.
 #include "app/app_windows.h"
 #include "app/assistant_windows.h"
+#include "frame/addresses.h"
 #include "frame/gauge_strip.h"
 #include "mainwin/main_window_parts.h"
 
@@ -73,8 +74,8 @@ QStringList wordsOf(const QString& text)
 }
 
 // The names in a window with a word that is not in the loaded pack, the program's title,
-// the test's data or a key's label.
-QStringList foreignNames(QWidget* window)
+// the test's data, a key's label or `alsoKnown`.
+QStringList foreignNames(QWidget* window, const QString& alsoKnown = {})
 {
     QSet<QString> known;
     const LangTable& pack = prog().lang();
@@ -85,7 +86,8 @@ QStringList foreignNames(QWidget* window)
     // languages on purpose.
     for (const QString& w : wordsOf(prog().ProgramTitle() +
                                     QStringLiteral(" Anna unit tree Baum Enter Esc F Error Message "
-                                                   "Sprache Sprachwahl Language Selection")))
+                                                   "Sprache Sprachwahl Language Selection ") +
+                                    alsoKnown))
         known.insert(w);
     // The clock names the day in the system's language.
     for (int day = 1; day <= 7; ++day)
@@ -135,6 +137,8 @@ private slots:
     void germanPackGermanNames();
     void everyAssistantControlIsNamed_data();
     void everyAssistantControlIsNamed();
+    void assistantGermanPackGermanNames_data() { everyAssistantControlIsNamed_data(); }
+    void assistantGermanPackGermanNames();
 };
 
 void TestAccessibility::everyControlIsNamed_data()
@@ -325,6 +329,20 @@ void TestAccessibility::everyAssistantControlIsNamed()
     const std::unique_ptr<QWidget> w = AssistantWindow_Build(window, main);
     const QStringList missing = unnamed(w.get());
     QVERIFY2(missing.isEmpty(), qPrintable(missing.join(", ")));
+}
+
+void TestAccessibility::assistantGermanPackGermanNames()
+{
+    QFETCH(int, window);
+    TestProgram t(false);
+    LoadBuiltInPack("LP_GERMAN", t.p().lang());
+    AssistantWindow_PrepareProgram(t);
+    std::unique_ptr<assistant::frmMain> main;
+    const std::unique_ptr<QWidget> w = AssistantWindow_Build(window, main);
+    // The assistant's title and its web address are the same in every pack.
+    const QStringList foreign =
+        foreignNames(w.get(), assistState().Title + QLatin1Char(' ') + Address_HomePage());
+    QVERIFY2(foreign.isEmpty(), qPrintable(foreign.join(", ")));
 }
 
 QTEST_MAIN(TestAccessibility)
