@@ -11,6 +11,8 @@
 #include <QFileInfo>
 #include <QLocale>
 
+#include <algorithm>
+
 SystemError fileSystemError(const QFile& file)
 {
     int number = 75;
@@ -123,11 +125,20 @@ void System_CopyFileFromRes(const QString& resource, const QString& path)
         fail();
 }
 
-bool Name_IsValid(const QString& name) { return TypedText_Name(name).accepted; }
+bool Name_IsValid(const QString& name)
+{
+    const auto control = [](QChar c) { return c.unicode() < 32 || c.unicode() == 127; };
+    return TypedText_Name(name).accepted && std::none_of(name.begin(), name.end(), control);
+}
 
 bool Name_IsValidForPath(const QString& name)
 {
     return Name_IsValid(name) && name != QLatin1String(".") && name != QLatin1String("..");
+}
+
+bool Name_IsValidForListing(const QString& name)
+{
+    return Name_IsValidForPath(name) && !name.startsWith(QLatin1Char('.'));
 }
 
 bool Font_IsInstalled(const QString& name)

@@ -26,9 +26,14 @@ bool File_IsReadOnly(const QString& path);
 void System_CopyFileFromRes(const QString& resource, const QString& path);
 // The bytes of a built-in resource ("LP_ENGLISH", "E001", ...); empty when unknown.
 QByteArray Resource_Bytes(const QString& resource);
+// No character a file name may not hold, and no control character: a pasted line end
+// would break the line-based files that store the name.
 bool Name_IsValid(const QString& name);
 // Name_IsValid, and not "." or ".." either: for names that become a path.
 bool Name_IsValidForPath(const QString& name);
+// Name_IsValidForPath, and no leading "." either: for units, folders and sheets, which
+// would otherwise be hidden files that no listing shows.
+bool Name_IsValidForListing(const QString& name);
 bool Font_IsInstalled(const QString& name);
 QString Path_AddBackslash(const QString& path);
 QString Path_GetFileName(const QString& path);

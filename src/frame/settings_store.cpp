@@ -1,9 +1,12 @@
 #include "frame/settings_store.h"
 
+#include "frame/error_report.h"
 #include "frame/file_utils.h"
 #include "frame/program.h"
 
 #include <QSettings>
+
+#include <algorithm>
 
 namespace {
 QString fullKey(const QString& section, const QString& key)
@@ -93,7 +96,17 @@ void Settings_LoadUserTable(Program& p)
 {
     SettingsStore& s = p.settings();
     const QString users = QStringLiteral("Users");
-    const int count = std::max(0, s.GetSettingInt(users, QStringLiteral("Count"), 0));
+    const int stored = std::max(0, s.GetSettingInt(users, QStringLiteral("Count"), 0));
+    // The count is only a claim: the table ends with the last account the store holds.
+    int count = std::min(stored, UserCountMax);
+    while (count > 0 && !s.exists(users, UserKey(count, QStringLiteral("Name"))))
+        --count;
+    if (stored > UserCountMax)
+        ErrorReport(
+            QStringLiteral("The settings hold more accounts than the program reads."),
+            QStringLiteral("Settings_LoadUserTable()"),
+            QStringLiteral("Users/Count = %1; at most %2 are read.").arg(stored).arg(UserCountMax),
+            false);
     p.UserTable.clear();
     p.UserTable.reserve(count);
     for (int n = 1; n <= count; ++n) {
@@ -111,7 +124,8 @@ void Settings_LoadUserTable(Program& p)
         r.ShowStartDialogue =
             s.GetSettingInt(users, UserKey(n, QStringLiteral("ShowStartDialogue")), 1);
         r.ShowVocHints = s.GetSettingInt(users, UserKey(n, QStringLiteral("ShowVocHints")), 0);
-        r.BiggerFont = s.GetSettingInt(users, UserKey(n, QStringLiteral("BiggerFont")), 4);
+        r.BiggerFont = std::clamp(
+            s.GetSettingInt(users, UserKey(n, QStringLiteral("BiggerFont")), 4), 0, BiggerFontMax);
         for (int m = 0; m < FontSlotCount; ++m) {
             FontDescription& f = r.Fonts[m];
             f.Bold = s.GetSettingInt(users, UserFontKey(n, m, QStringLiteral("Bold")), 0) != 0;
@@ -120,7 +134,11 @@ void Settings_LoadUserTable(Program& p)
                                   QStringLiteral("Arial"));
             if (!Font_IsInstalled(f.Name))
                 f.Name = QStringLiteral("Arial");
-            f.Size = s.GetSettingInt(users, UserFontKey(n, m, QStringLiteral("Size")), 10);
+            // The sizes the font dialog offers; a larger one would overflow once the
+            // study window adds its points.
+            f.Size =
+                std::clamp(s.GetSettingInt(users, UserFontKey(n, m, QStringLiteral("Size")), 10),
+                           FontSizeMin, FontSizeMax);
         }
         p.UserTable.append(r);
     }

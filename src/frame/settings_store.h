@@ -34,7 +34,11 @@ private:
 QString UserKey(int number, const QString& field);
 QString UserFontKey(int number, int slot, const QString& field);
 
-// Reads Users/Count records into the program's user table.
+// The most accounts the user table is read with.
+constexpr int UserCountMax = 10000;
+
+// Reads Users/Count records into the program's user table: at most UserCountMax (a larger
+// count is reported), and none past the last account the store holds.
 void Settings_LoadUserTable(Program& p);
 // Writes the application keys and every account, each write on its own.
 void Settings_SaveAll(Program& p);

@@ -385,6 +385,9 @@ QList<UnitRow> Files_UnitsGetAll(const QString& folderPath)
     const QFileInfoList files = QDir(folderPath)
                                     .entryInfoList({QLatin1Char('*') + kUnitExtension}, filters,
                                                    QDir::Name | QDir::IgnoreCase);
+    // Asked once for the folder, not for each unit: the answer lists the user's folder,
+    // and the files here are no links.
+    const bool inside = !files.isEmpty() && Library_IsInsideUserFolder(folderPath, true);
     bool converted = false;
     for (const QFileInfo& file : files) {
         processPending();
@@ -396,7 +399,7 @@ QList<UnitRow> Files_UnitsGetAll(const QString& folderPath)
         UnitHeadLines head = FileLXU_ReadHeadLines(path, 2);
         const QString version = head.ok ? FileLXU_VersionOfFirstLine(head.lines.first())
                                         : FileLXU_GetFormatVersion(path);
-        if (versionMajor(version) == 0 && Library_IsInsideUserFolder(path)) {
+        if (versionMajor(version) == 0 && inside) {
             Status_OutPut(LangText(586));
             converted = true;
             if (FileLXU_ConvertToRecentVersion(path) == ConvertOutcome::Failed) {
@@ -454,7 +457,7 @@ bool Files_CreateDir(LibraryState& state)
     if (!input || input->isEmpty())
         return false;
     const QString& name = *input;
-    if (!Name_IsValidForPath(name)) {
+    if (!Name_IsValidForListing(name)) {
         tell(569, MsgIcon::Warning);
         return false;
     }
@@ -643,7 +646,7 @@ LibraryOpResult Files_RenameFileOrDir(LibraryState& state)
         const QString name = input ? input->trimmed() : QString();
         if (name.isEmpty())
             return LibraryOpResult::Stopped;
-        if (!Name_IsValidForPath(name)) {
+        if (!Name_IsValidForListing(name)) {
             tell(12, MsgIcon::Critical);
             return LibraryOpResult::Stopped;
         }
@@ -674,7 +677,7 @@ LibraryOpResult Files_RenameFileOrDir(LibraryState& state)
         return LibraryOpResult::Stopped;
     if (name.size() > kUnitExtension.size() && name.endsWith(kUnitExtension, Qt::CaseInsensitive))
         name.chop(kUnitExtension.size());
-    if (!Name_IsValidForPath(name)) {
+    if (!Name_IsValidForListing(name)) {
         tell(12, MsgIcon::Critical);
         return LibraryOpResult::Stopped;
     }
@@ -731,7 +734,7 @@ LibrarySaveResult Library_SaveUnit(const LibraryState& state, const QString& nam
     if (base.endsWith(kUnitExtension))
         base.chop(kUnitExtension.size());
     // ".lxu" alone would name a file without a unit name.
-    if (!Name_IsValidForPath(name) || base.isEmpty() || !Name_IsValidForPath(base)) {
+    if (!Name_IsValidForPath(name) || base.isEmpty() || !Name_IsValidForListing(base)) {
         tell(12, MsgIcon::Critical);
         return LibrarySaveResult::InvalidName;
     }

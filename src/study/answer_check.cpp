@@ -3,16 +3,28 @@
 #include "frame/program.h"
 #include "study/round_half_even.h"
 
+#include <QHash>
+
 namespace {
 
-bool matchesForm(const QString& piece, const AnswerForm& form)
+// Every text a form accepts, mapped to the first form that accepts it: each typed piece
+// is then found in one look-up, however many meanings the entry has.
+QHash<QString, qsizetype> acceptedTexts(const QList<AnswerForm>& forms)
 {
-    if (piece == form.Text)
-        return true;
-    for (const QString& variant : form.BracketLess)
-        if (!variant.isEmpty() && piece == variant)
-            return true;
-    return !form.ToLess.isEmpty() && piece == form.ToLess;
+    QHash<QString, qsizetype> accepted;
+    accepted.reserve(forms.size());
+    for (qsizetype i = 0; i < forms.size(); ++i) {
+        const auto add = [&](const QString& text) {
+            if (!text.isEmpty() && !accepted.contains(text))
+                accepted.insert(text, i);
+        };
+        const AnswerForm& form = forms.at(i);
+        add(form.Text);
+        for (const QString& variant : form.BracketLess)
+            add(variant);
+        add(form.ToLess);
+    }
+    return accepted;
 }
 
 bool keptInHint(QChar c) { return c == u'(' || c == u')' || c == u','; }
@@ -43,17 +55,15 @@ CheckResult Study_CheckInput(StudyRun& run, const QString& input, bool userGotHe
     if (pieces.isEmpty())
         pieces.append(QString());
 
+    const QHash<QString, qsizetype> accepted = acceptedTexts(forms);
     QList<bool> marked(forms.size(), false);
     QStringList unmatched;
     for (const QString& piece : pieces) {
-        qsizetype match = -1;
-        for (qsizetype i = 0; i < forms.size() && match < 0; ++i)
-            if (matchesForm(piece, forms.at(i)))
-                match = i;
-        if (match < 0)
+        const auto match = accepted.constFind(piece);
+        if (match == accepted.cend())
             unmatched.append(piece);
         else
-            marked[match] = true;
+            marked[*match] = true;
     }
 
     const int vocIndex = run.State.CurrentIndex;

@@ -101,7 +101,7 @@ SheetSaveResult OptionFile_Save(const QString& name, const OptionSheet& sheet)
         r.status = SheetSaveStatus::Empty;
         return r;
     }
-    if (!Name_IsValidForPath(r.name)) {
+    if (!Name_IsValidForListing(r.name)) {
         showInvalidName();
         r.status = SheetSaveStatus::InvalidName;
         return r;
@@ -141,7 +141,7 @@ SheetSaveResult OptionFile_Save(const QString& name, const OptionSheet& sheet)
 SheetDeleteStatus OptionFile_Delete(SheetKind kind, const QString& FileName, bool ShowMsg)
 {
     const QString name = OptionSheet_NameWithoutExtension(FileName, kind);
-    if (name.isEmpty() || !Name_IsValidForPath(name)) {
+    if (name.isEmpty() || !Name_IsValidForListing(name)) {
         showInvalidName();
         return SheetDeleteStatus::InvalidName;
     }

@@ -243,22 +243,26 @@ bool Study_FormsGetAll_FoundPosInBrackets(QStringView formContent, qsizetype fou
 
 QStringList Study_FormsGetAll(const QString& text)
 {
+    // One pass: a comma stays inside a meaning when the last bracket before it (since the
+    // last cut) is a "(" and a ")" follows somewhere after it.
     QStringList pieces;
-    QStringView rest(text);
-    qsizetype from = 0;
-    for (;;) {
-        const qsizetype comma = rest.indexOf(u',', from);
-        if (comma < 0)
-            break;
-        if (Study_FormsGetAll_FoundPosInBrackets(rest, comma)) {
-            from = comma + 1;
-            continue;
+    const QStringView all(text);
+    const qsizetype lastClose = all.lastIndexOf(u')');
+    qsizetype start = 0;
+    bool open = false;
+    for (qsizetype i = 0; i < all.size(); ++i) {
+        const QChar c = all.at(i);
+        if (c == u'(') {
+            open = true;
+        } else if (c == u')') {
+            open = false;
+        } else if (c == u',' && !(open && lastClose > i)) {
+            appendPiece(pieces, all.sliced(start, i - start));
+            start = i + 1;
+            open = false;
         }
-        appendPiece(pieces, rest.first(comma));
-        rest = rest.sliced(comma + 1);
-        from = 0;
     }
-    appendPiece(pieces, rest);
+    appendPiece(pieces, all.sliced(start));
     return pieces;
 }
 

@@ -7,6 +7,7 @@
 #include "frame/text_file.h"
 #include "study/study_state.h"
 
+#include <QRegularExpression>
 #include <QStringList>
 
 namespace {
@@ -64,6 +65,13 @@ bool parsePercent(const QString& text, qint16* percent)
     return true;
 }
 
+// "v" and a version number, such as "v1.00".
+bool isVersionLine(const QString& line)
+{
+    static const QRegularExpression pattern(QStringLiteral("^[vV][0-9]+\\.[0-9]+$"));
+    return pattern.match(line).hasMatch();
+}
+
 } // namespace
 
 QString Tends_FilePath()
@@ -101,6 +109,10 @@ void Tends_Load()
             continue;
         const QChar first = line.front();
         if (first == QLatin1Char('v') || first == QLatin1Char('V')) {
+            // Only a version line stops the reading; anything else starting with "v" (the
+            // rest of a key cut by a line end) is a line that cannot be read, and skipped.
+            if (!isVersionLine(line))
+                continue;
             if (line.toLower() != version) {
                 p.ui().message(QStringLiteral("Das Format der Tendenz-Datei ist ungültig! Die "
                                               "Lernprotokollierung kann nicht angezeigt werden.\n"
@@ -109,7 +121,9 @@ void Tends_Load()
                 break;
             }
         } else if (first == QLatin1Char('[')) {
-            QString key = keyOf(line.mid(kUnitHeader.size()));
+            // A header without its closing bracket names no unit: its records are skipped.
+            QString key =
+                line.endsWith(QLatin1Char(']')) ? keyOf(line.mid(kUnitHeader.size())) : QString();
             key.chop(1);
             entryStarted = false;
             currentKey = !key.isEmpty() && File_Exists(p.UsersDir() + QLatin1Char('/') + key)

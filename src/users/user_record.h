@@ -11,6 +11,12 @@ struct FontDescription {
     int Size = 10;
 };
 
+// The sizes the font dialog offers, and the most points the settings page adds in study
+// runs; stored values outside are brought inside when the store is read.
+constexpr int FontSizeMin = 6;
+constexpr int FontSizeMax = 36;
+constexpr int BiggerFontMax = 14;
+
 // Font slots: 0 foreign language, 1 native language, 2 pronunciation, 3 comments.
 constexpr int FontSlotCount = 4;
 

@@ -14,6 +14,10 @@ private slots:
     void userTableRoundTrip();
     void missingFontReadsAsArial();
     void deleteUserKeys();
+    void userCountBounded_data();
+    void userCountBounded();
+    void fontSizesClamped_data();
+    void fontSizesClamped();
 };
 
 void TestSettings::emptyStoreGivesDefaults()
@@ -114,6 +118,69 @@ void TestSettings::deleteUserKeys()
          {"Name", "Password", "SavePassword", "ButtonHelpActive", "HelpTextsActive"})
         QVERIFY2(!s.exists("Users", UserKey(3, k)), k);
     QVERIFY(s.exists("Users", UserKey(3, "ShowTime")));
+}
+
+void TestSettings::userCountBounded_data()
+{
+    QTest::addColumn<QString>("count");
+    QTest::addColumn<int>("users");
+    QTest::addColumn<bool>("reported");
+    QTest::addRow("as_stored") << "2" << 2 << false;
+    QTest::addRow("more_than_stored") << "5" << 2 << false;
+    QTest::addRow("at_the_bound") << "10000" << 2 << false;
+    QTest::addRow("past_the_bound") << "10001" << 2 << true;
+    QTest::addRow("huge") << "189080847" << 2 << true;
+    QTest::addRow("negative") << "-3" << 0 << false;
+}
+
+void TestSettings::userCountBounded()
+{
+    QFETCH(QString, count);
+    QFETCH(int, users);
+    QFETCH(bool, reported);
+    TestProgram t;
+    SettingsStore& s = t.p().settings();
+    s.SaveSetting("Users", "Count", count);
+    s.SaveSetting("Users", "User#1.Name", "Anna");
+    s.SaveSetting("Users", "User#2.Name", "Ben");
+    if (reported)
+        t.ui().expectError(ErrorAnswer::Continue, "Users/Count = " + count);
+    Settings_LoadUserTable(t.p());
+    QCOMPARE(t.p().userCount(), users);
+    QVERIFY(t.ui().allAnswersUsed());
+    if (users > 0)
+        QCOMPARE(t.p().user(users).Name, QString(users == 2 ? "Ben" : "Anna"));
+}
+
+void TestSettings::fontSizesClamped_data()
+{
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<int>("size");
+    QTest::addColumn<QString>("bigger");
+    QTest::addColumn<int>("points");
+    QTest::addRow("inside") << "12" << 12 << "6" << 6;
+    QTest::addRow("largest_int") << "2147483647" << 36 << "2147483647" << 14;
+    QTest::addRow("below") << "1" << 6 << "-5" << 0;
+    QTest::addRow("smallest_int") << "-2147483648" << 6 << "-2147483648" << 0;
+}
+
+void TestSettings::fontSizesClamped()
+{
+    QFETCH(QString, stored);
+    QFETCH(int, size);
+    QFETCH(QString, bigger);
+    QFETCH(int, points);
+    TestProgram t;
+    SettingsStore& s = t.p().settings();
+    s.SaveSetting("Users", "Count", 1);
+    s.SaveSetting("Users", "User#1.Name", "Anna");
+    s.SaveSetting("Users", "User#1.BiggerFont", bigger);
+    for (int m = 0; m < FontSlotCount; ++m)
+        s.SaveSetting("Users", UserFontKey(1, m, "Size"), stored);
+    Settings_LoadUserTable(t.p());
+    for (int m = 0; m < FontSlotCount; ++m)
+        QCOMPARE(t.p().user(1).Fonts[m].Size, size);
+    QCOMPARE(t.p().user(1).BiggerFont, points);
 }
 
 QTEST_MAIN(TestSettings)

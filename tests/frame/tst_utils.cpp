@@ -63,6 +63,10 @@ void TestUtils::nameIsValid_data()
     QTest::addRow("bar") << "a|b" << false;
     for (const char* c : {"/", "\\", "*", "\"", "?", "<", ">", ":"})
         QTest::addRow("char_%s", c) << QStringLiteral("a%1b").arg(QLatin1String(c)) << false;
+    // Every control character and DEL: a line end would split a line-based record.
+    for (const char16_t c : {u'\0', u'\t', u'\n', u'\r', u'\x1f', u'\x7f'})
+        QTest::addRow("control_%d", int(c))
+            << QString(QChar(u'a')) + QChar(c) + QChar(u'b') << false;
 }
 
 void TestUtils::nameIsValid()

@@ -376,11 +376,25 @@ void TestLibraryOps::refusedNames_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<int>("message");
     QTest::addColumn<MsgIcon>("icon");
-    for (const char* name : {"A:B", "a/b", "..", "."}) {
-        QTest::addRow("create_%s", name) << "create" << name << 569 << MsgIcon::Warning;
-        QTest::addRow("rename_folder_%s", name) << "folder" << name << 12 << MsgIcon::Critical;
-        QTest::addRow("rename_unit_%s", name) << "unit" << name << 12 << MsgIcon::Critical;
-        QTest::addRow("save_%s", name) << "save" << name << 12 << MsgIcon::Critical;
+    // A line end in a name would split the tendency log's records; a leading dot hides
+    // the file from every listing.
+    const std::pair<const char*, const char*> names[] = {{"colon", "A:B"},
+                                                         {"slash", "a/b"},
+                                                         {"dot_dot", ".."},
+                                                         {"dot", "."},
+                                                         {"line_feed", "x\nv9.99"},
+                                                         {"carriage_return", "a\rb"},
+                                                         {"tab", "a\tb"},
+                                                         {"control", "a\x01"
+                                                                     "b"},
+                                                         {"delete", "a\x7f"
+                                                                    "b"},
+                                                         {"leading_dot", ".hidden"}};
+    for (const auto& [label, name] : names) {
+        QTest::addRow("create_%s", label) << "create" << name << 569 << MsgIcon::Warning;
+        QTest::addRow("rename_folder_%s", label) << "folder" << name << 12 << MsgIcon::Critical;
+        QTest::addRow("rename_unit_%s", label) << "unit" << name << 12 << MsgIcon::Critical;
+        QTest::addRow("save_%s", label) << "save" << name << 12 << MsgIcon::Critical;
     }
     QTest::addRow("rename_unit_dot_extension") << "unit"
                                                << "..lxu" << 12 << MsgIcon::Critical;

@@ -378,6 +378,9 @@ void TestOptionSheets::refusedNames_data()
     QTest::addRow("slash") << "a/b";
     QTest::addRow("backslash") << "..\\x";
     QTest::addRow("colon") << "c:x";
+    QTest::addRow("line_feed") << "a\nv9.99";
+    QTest::addRow("delete_character") << "a\x7f";
+    QTest::addRow("leading_dot") << ".hidden";
 }
 
 void TestOptionSheets::refusedNames()

@@ -84,6 +84,9 @@ void TestRunPreparation::meaningSplitting_data()
     QTest::addRow("brackets_do_not_nest")
         << "a (b (c), d), e" << QStringList{"a (b (c)", "d)", "e"};
     QTest::addRow("unclosed_bracket_splits") << "a (b, c" << QStringList{"a (b", "c"};
+    QTest::addRow("many_commas_in_brackets") << "(a,a,a,a), b" << QStringList{"(a,a,a,a)", "b"};
+    QTest::addRow("bracket_closed_only_later")
+        << "(a, b), (c, d" << QStringList{"(a, b)", "(c", "d"};
     QTest::addRow("closing_before_opening") << "a) b, (c" << QStringList{"a) b", "(c"};
     QTest::addRow("only_spaces_trimmed") << "  a  ,\tb " << QStringList{"a", "\tb"};
 }

@@ -145,6 +145,14 @@ void TestTendencyLog::loadRules_data()
         << QByteArray("[Unit:Anna\\A.lxu]\r\n#60,x\r\nv2.00\r\n[Unit:Anna\\B.lxu]\r\n#7,x\r\n")
         << true << QStringList{"Anna/A.lxu:60"};
     QTest::addRow("empty_file") << QByteArray() << false << QStringList{"-"};
+    // A key cut in two by a line end in a folder name: only its own records are lost.
+    QTest::addRow("key_cut_by_line_end")
+        << QByteArray("v1.00\r\n[Unit:Anna\\A.lxu]\r\n#60,x\r\n[Unit:Anna\\x\r\n"
+                      "v9.99\\C.lxu]\r\n#5,x\r\n[Unit:Anna\\B.lxu]\r\n#7,x\r\n")
+        << false << QStringList{"Anna/A.lxu:60", "Anna/B.lxu:7"};
+    QTest::addRow("header_without_closing_bracket")
+        << QByteArray("v1.00\r\n[Unit:Anna\\A.lxux\r\n#60,x\r\n[Unit:Anna\\B.lxu]\r\n#7,x\r\n")
+        << false << QStringList{"Anna/B.lxu:7"};
 }
 
 void TestTendencyLog::loadRules()

@@ -115,6 +115,10 @@ void TestAccounts::userValid_data()
                            << "pw" << QString() << 12 << 0 << QString();
     QTest::addRow("dot_dot") << ".."
                              << "pw" << QString() << 12 << 0 << QString();
+    QTest::addRow("line_feed") << "An\nna"
+                               << "pw" << QString() << 12 << 0 << QString();
+    QTest::addRow("control_character") << "An\x01na"
+                                       << "pw" << QString() << 12 << 0 << QString();
     QTest::addRow("only_blanks") << "   "
                                  << "pw" << QString() << 12 << 0 << QString();
     QTest::addRow("wrong_password") << "Anna"
