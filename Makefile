@@ -1,5 +1,9 @@
 BUILD ?= build
 ASAN_BUILD ?= build-asan
+FUZZ_BUILD ?= build-fuzz
+# make fuzz-smoke: seconds per fuzz target, and how many run at a time.
+FUZZ_SECONDS ?= 30
+FUZZ_PARALLEL ?= 2
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
 # Extra cache settings for one run, e.g. CMAKE_EXTRA=-DLEXMERA_WERROR=ON; without them
@@ -12,7 +16,12 @@ SANITIZE := -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-r
 ASAN_ENV := ASAN_OPTIONS=halt_on_error=1:print_stacktrace=1:detect_leaks=1:detect_stack_use_after_return=1:check_initialization_order=1:strict_init_order=1 \
             UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 
-.PHONY: deps configure build run run-assistant test asan bench format tidy clean
+# The fuzz build: every file instrumented for coverage and both sanitizers, optimised a
+# little (fuzzing wants speed) but with our assertions on.
+FUZZ_SANITIZE := -fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer \
+                 -fno-sanitize-recover=undefined
+
+.PHONY: deps configure build run run-assistant test asan fuzz fuzz-smoke bench format tidy clean
 
 deps:
 	bash scripts/install-deps.sh
@@ -39,6 +48,18 @@ asan: deps
 	cmake --build $(ASAN_BUILD) -j $(JOBS)
 	cd $(ASAN_BUILD) && QT_QPA_PLATFORM=offscreen $(ASAN_ENV) ctest --output-on-failure -j $(JOBS)
 
+fuzz: deps
+	cmake -S . -B $(FUZZ_BUILD) -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=clang++ \
+	    -DCMAKE_CXX_FLAGS="$(FUZZ_SANITIZE)" -DCMAKE_CXX_FLAGS_DEBUG="-g -O1" \
+	    -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" \
+	    -DLEXMERA_FUZZ=ON -DLEXMERA_WERROR=OFF $(CMAKE_EXTRA)
+	cmake --build $(FUZZ_BUILD) -j $(JOBS)
+	bash fuzz/make-seeds.sh $(FUZZ_BUILD)/seeds
+
+# Each fuzz target for FUZZ_SECONDS, FUZZ_PARALLEL at a time; fails on any finding.
+fuzz-smoke: fuzz
+	bash fuzz/run.sh $(FUZZ_BUILD) $(FUZZ_SECONDS) $(FUZZ_PARALLEL)
+
 # Only the benchmark programs: build/bench/ also holds CMake's and moc's folders.
 bench: build
 	@set -e; for b in $$(find $(BUILD)/bench -maxdepth 1 -type f -executable -name 'bench_*' | sort); do \
@@ -47,11 +68,11 @@ bench: build
 
 # Formats every source file as .clang-format says (make test checks it).
 format:
-	find src tests bench -name '*.cpp' -o -name '*.h' | xargs clang-format -i
+	find src tests bench fuzz -name '*.cpp' -o -name '*.h' | xargs clang-format -i
 
 # Runs clang-tidy (.clang-tidy) over every source file of ours; it should say nothing.
 tidy: build
 	run-clang-tidy -p $(BUILD) -quiet -j $(JOBS) '$(CURDIR)/(src|tests|bench)/'
 
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD)

@@ -3,7 +3,7 @@
 # Usage: check-format.sh SOURCE_DIR
 set -euo pipefail
 cd "$1"
-mapfile -t files < <(find src tests bench -name '*.cpp' -o -name '*.h' | sort)
+mapfile -t files < <(find src tests bench fuzz -name '*.cpp' -o -name '*.h' | sort)
 report=$(mktemp)
 trap 'rm -f "$report"' EXIT
 if ! clang-format --dry-run --Werror "${files[@]}" 2> "$report"; then

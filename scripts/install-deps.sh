@@ -9,7 +9,8 @@ PACKAGES=(
   clang-format
   # make tidy
   clang-tidy
-  # make asan: clang, its sanitizer runtimes, and llvm's symbolizer for file and line
+  # make asan and make fuzz: clang, its sanitizer runtimes with libFuzzer
+  # (-fsanitize=fuzzer), and llvm's symbolizer for file and line
   clang libclang-rt-dev llvm
   qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev qt6-svg-dev libqt6svg6
   qt6-qpa-plugins libgl-dev

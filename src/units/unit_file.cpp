@@ -341,9 +341,14 @@ UnitWriteResult Unit_Write(const QString& path, const Unit& unit)
     QString text;
     text.reserve(qsizetype(items.size()) * 96);
     appendHeader(text, QLatin1Char('v') + Program::UnitFormatVersion());
-    appendHeader(text, QStringLiteral("i0;") + props.Created + QLatin1Char(';') +
+    // The header is read by position, so a date of another length (none, from a file
+    // without header) is written as no date: otherwise it would not read back.
+    const auto date = [](const QString& d) {
+        return d.size() == 10 ? d : QStringLiteral("00.00.0000");
+    };
+    appendHeader(text, QStringLiteral("i0;") + date(props.Created) + QLatin1Char(';') +
                            QString::number(Unit_CountRecords(unit.entries)) + QLatin1Char(';') +
-                           props.LastTest);
+                           date(props.LastTest));
     appendHeader(text, QStringLiteral("i1;") + props.Description);
     appendHeader(text, QStringLiteral("i2;") + Text_EncodeBreaks(props.Hints));
 

@@ -100,6 +100,7 @@ private slots:
     void sampleSavedBackByteForByte();
     void gapsInNumbering();
     void propertiesRoundTrip();
+    void unitWithoutHeaderReadsBackAfterWrite();
     void oneEntryKeepsTwoSlots();
     void subBeforeFirstMainReported();
     void newerVersionRefused();
@@ -222,6 +223,22 @@ void TestUnitFile::propertiesRoundTrip()
     QCOMPARE(p.Hints, QString("first line\nsecond line"));
     QCOMPARE(p.Created, QString("01.01.2020"));
     QCOMPARE(p.LastTest, QString("05.05.2021"));
+}
+
+void TestUnitFile::unitWithoutHeaderReadsBackAfterWrite()
+{
+    Fixture f;
+    const QString path = f.t.writeFile("Users/Anna/bare.lxu", "\"1<;>M<;>a<;>b<;><;>\"\r\n");
+    const UnitReadResult bare = Unit_Read(path);
+    QCOMPARE(bare.result, UnitLoadResult::Loaded);
+    QVERIFY(Unit_Write(path, bare.unit).ok);
+    QCOMPARE(fileLines(path).value(1), QString("\"i0;00.00.0000;1;00.00.0000\""));
+    const UnitReadResult once = Unit_Read(path);
+    QVERIFY(Unit_Write(path, once.unit).ok);
+    const UnitReadResult twice = Unit_Read(path);
+    QCOMPARE(twice.unit.props.Created, QString("00.00.0000"));
+    QCOMPARE(twice.unit.props.LastTest, once.unit.props.LastTest);
+    QCOMPARE(twice.unit.entries.items.first().Foreign, QString("a"));
 }
 
 void TestUnitFile::oneEntryKeepsTwoSlots()

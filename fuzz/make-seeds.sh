@@ -1,0 +1,53 @@
+#!/usr/bin/env bash
+# Writes the small seed corpus of every fuzz target into OUT/<target>/.
+# Usage: make-seeds.sh OUT
+set -euo pipefail
+out="$1"
+seed() { # target name bytes (printf format)
+  mkdir -p "$out/$1"
+  printf "$3" > "$out/$1/$2"
+}
+
+# Units: a current unit with main and sub entries, one with a UTF-8 mark, one too new,
+# a sub entry before any main entry, NUL filler at the end.
+seed fuzz_unit_file current '"v1.00"\r\n"i0;01.12.2026;3;02.12.2026"\r\n"i1;Animals"\r\n"i2;Line one#Line two"\r\n"1<;>M<;>dog<;>Hund<;>dog<;>a pet#remark"\r\n"1<;>S<;>puppy<;>Welpe<;><;>"\r\n"2<;>M<;>cat<;>Katze, Mieze<;><;>"\r\n'
+seed fuzz_unit_file utf8 '\xef\xbb\xbf"v1.00"\r\n"i0;01.12.2026;1;00.00.0000"\r\n"i1;\xc5\x81\xc3\xb3d\xc5\xba"\r\n"i2;"\r\n"1<;>M<;>\xe2\x82\xac<;>Euro<;><;>"\r\n'
+seed fuzz_unit_file too_new '"v9.99"\r\n"i0;01.12.2026;0;00.00.0000"\r\n'
+seed fuzz_unit_file sub_first '"v1.00"\n"i0;01.12.2026;1;00.00.0000"\n"1<;>S<;>a<;>b<;><;>"\n'
+seed fuzz_unit_file filler '"v1.00"\r\n"i0;01.12.2026;1;00.00.0000"\r\n"i1;"\r\n"i2;"\r\n"1<;>M<;>a<;>b<;><;>"\r\n\0\0\0'
+
+# Old units: records without a version line, with leading empty lines, a short line.
+seed fuzz_unit_convert old '"dog<;>Hund<;><;>"\r\n"cat<;>Katze<;><;>"\r\n'
+seed fuzz_unit_convert blank_first '\r\n\r\n"house<;>Haus"\r\n"ab"\r\n'
+seed fuzz_unit_convert current '"v1.00"\r\n"i0;01.12.2026;0;00.00.0000"\r\n"i1;"\r\n"i2;"\r\n'
+
+# Language packs.
+seed fuzz_lang_pack small '// comment\r\nID=English (international)\r\nCOMPATIBILITY=1.03\r\nCOPYRIGHT=The team\r\nREGION=1\r\n0001=&File\r\n0002=Line one$br;Line two  \r\n0012=Invalid: / \\ *\r\n'
+seed fuzz_lang_pack gaps 'ID=X\n0005=five\n0003=three\n\0\0'
+seed fuzz_lang_pack bad_number 'ID=X\r\nabcd=text\r\n'
+
+# Tendency logs naming the units the target creates (A.lxu, B.lxu, Sub/C.lxu, A.lx1).
+seed fuzz_tendency_log log 'v1.00\r\n[Unit:Anna\\A.lxu]\r\n#80,24.12.26 10:05\r\n#55,23.12.26 09:00\r\n[Unit:Anna\\Sub\\C.lxu]\r\n#100,01.01.27 00:00\r\n[Unit:Anna/A.lx1]\r\n#0,02.01.27 12:00\r\n'
+seed fuzz_tendency_log cut_key 'v1.00\r\n[Unit:Anna\\x\r\nv9.99\\B.lxu]\r\n#5,x\r\n[Unit:Anna\\B.lxu]\r\n#7,x\r\n'
+seed fuzz_tendency_log other_version 'v2.00\r\n[Unit:Anna\\A.lxu]\r\n#60,x\r\n'
+seed fuzz_tendency_log eleven 'v1.00\n[Unit:Anna\\B.lxu]\n#1,a\n#2,b\n#3,c\n#4,d\n#5,e\n#6,f\n#7,g\n#8,h\n#9,i\n#10,j\n#11,k\n'
+
+# Option sheets: a test sheet and a learn sheet line, and one out of range.
+seed fuzz_option_sheet test '#TRUE#,#FALSE#,#TRUE#,#FALSE#,#FALSE#,#FALSE#,#FALSE#,#TRUE#,#TRUE#,#FALSE#,0,0,1,1,1,80,20,1,1,0\r\n'
+seed fuzz_option_sheet learn '#FALSE#,#TRUE#,#TRUE#,#FALSE#,#FALSE#,#TRUE#,#FALSE#,#FALSE#,#TRUE#,0,20,"#Empty#","#Empty#","#Empty#","#Empty#","#Empty#","#Empty#",1,"#Empty#",0\r\n'
+seed fuzz_option_sheet out_of_range '#TRUE#,#FALSE#,#TRUE#,#FALSE#,#FALSE#,#FALSE#,#FALSE#,#TRUE#,#TRUE#,#FALSE#,0,0,1,1,1,5,200\0\0'
+
+# Settings files as start-up reads them.
+seed fuzz_settings two_users '[Settings]\nLastUser=2\nLangPack=/x/english.lng\nTimeFormatID=1\n\n[VersionInfo]\nFileData=1.00\n\n[System]\nappExcel.Path=\n\n[Users]\nCount=2\nUser#1.Name=Anna\nUser#1.Password=$argon2id$v=19$x\nUser#1.SavePassword=1\nUser#1.BiggerFont=4\nUser#1.Fonts0.Name=Arial\nUser#1.Fonts0.Size=12\nUser#1.Fonts0.Bold=1\nUser#2.Name=Ben\nUser#2.Fonts3.Size=2147483647\n'
+seed fuzz_settings huge_count '[Users]\nCount=189080847\nUser#1.Name=Anna\n'
+seed fuzz_settings variant '[Users]\nCount=1\nUser#1.Name=@Variant(\\0\\0\\0\\x7f\\0\\0\\0\\x3QRect)\nUser#1.Password="a, b"\n'
+
+# Answer checks: options bytes, the answer side, the question side, the typed answer
+# (lengths as FuzzedDataProvider reads them: texts end at a lone backslash).
+seed fuzz_answer_check meanings '\x01\x00\x01\x01to care (for, about), to look after\\ Hund, Köter\\to care (for), look after'
+seed fuzz_answer_check brackets '\x00\x32\x00\x01(a,a,a,a), b\\ x\\b, (a,a,a,a)'
+seed fuzz_answer_check empty '\x00\x00\x00\x00 , ,\\ \\ '
+
+# Entry lists: texts of main entries with their sub entries.
+seed fuzz_run_preparation entries 'dog\\Hund\\\\\\\x02puppy\\Welpe\\\\kitten\\K\xc3\xa4tzchen\\\\cat\\Katze\\\\\\\x00'
+seed fuzz_run_preparation free_main '\\\\\\\\\x01orphan\\Waise\\\\house\\Haus\\\\\\\x00'
