@@ -2,22 +2,19 @@
 // per element at the larger size against the smaller one (near 1 when linear).
 //   - a unit of 1,000,000 entries read and prepared for a run, with the peak memory;
 //   - an entry text of 1 MB "(a,a,...)" shown (split into meanings) and checked;
-//   - a folder of 10,000 old units listed (each converted on the way) and listed again;
+//   - a user's folder of 10,000 old units listed (each converted on the way) and again;
 //   - a chain of 200 nested folders loaded as the library's tree.
+#include "bench_program.h"
 #include "bench_timing.h"
-#include "frame/program.h"
 #include "library/library_ops.h"
-#include "main/main_state.h"
 #include "study/answer_check.h"
 #include "study/run_preparation.h"
 #include "study/study_pages.h"
 #include "study/study_state.h"
-#include "support/scripted_interaction.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 #include <cstdio>
 
 #ifdef Q_OS_UNIX
@@ -100,7 +97,9 @@ TextTimes splitAndCheck(qsizetype bytes)
     return times;
 }
 
-// Lists a fresh folder of old units (converted on the way), then lists it again.
+// Lists the user's own folder filled with old units (converted on the way), then lists it
+// again; the units are removed afterwards. The user's folder is where the case rule of the
+// folder the checks bound to is asked.
 struct ListTimes {
     double converting = 0;
     double listing = 0;
@@ -123,6 +122,8 @@ ListTimes listFolder(const QString& folder, int units)
     const bool converted = prog().convertedFiles - before == units;
     times.listing = BestOf(3, [&] { rows = Files_UnitsGetAll(folder).size(); });
     times.ok = converted && rows == units;
+    for (const QString& name : QDir(folder).entryList({QStringLiteral("*.lxu")}, QDir::Files))
+        QFile::remove(folder + QLatin1Char('/') + name);
     return times;
 }
 
@@ -145,13 +146,8 @@ int main(int argc, char* argv[])
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    QTemporaryDir dir;
-    Program p(dir.path(), dir.filePath("settings.ini"), std::make_unique<ScriptedInteraction>());
-    MainState_Install(p);
-    p.UserTable = {UserRecord::newUser(QStringLiteral("Anna"))};
-    p.CurrentUser = 1;
-    const QString user = p.UsersDir() + QStringLiteral("/Anna");
-    QDir().mkpath(user);
+    BenchProgram bench;
+    const QString user = bench.userFolder();
     bool ok = true;
 
     // Text first, while memory is small; the big unit last, so its peak is its own.
@@ -162,23 +158,21 @@ int main(int argc, char* argv[])
     std::printf("entry_show_ratio_1mb_vs_256kb: %.2f\n", full.shown / 4 / quarter.shown);
     std::printf("entry_check_ratio_1mb_vs_256kb: %.2f\n", full.checked / 4 / quarter.checked);
 
-    const ListTimes small = listFolder(user + QStringLiteral("/small"), 2500);
-    const ListTimes large = listFolder(user + QStringLiteral("/large"), 10000);
+    const ListTimes small = listFolder(user, 2500);
+    const ListTimes large = listFolder(user, 10000);
     ok = ok && small.ok && large.ok;
     std::printf("folder_10000_convert_ms: %.1f\n", large.converting / 1e6);
     std::printf("folder_10000_list_ms: %.1f\n", large.listing / 1e6);
     std::printf("folder_convert_ratio_10000_vs_2500: %.2f\n",
                 large.converting / 4 / small.converting);
     std::printf("folder_list_ratio_10000_vs_2500: %.2f\n", large.listing / 4 / small.listing);
-    QDir(user + QStringLiteral("/small")).removeRecursively();
-    QDir(user + QStringLiteral("/large")).removeRecursively();
 
     const double chain50 = loadChain(user, 50, &ok);
     const double chain200 = loadChain(user, 200, &ok);
     std::printf("folders_200_levels_ms: %.1f\n", chain200 / 1e6);
     std::printf("folders_levels_ratio_200_vs_50: %.2f\n", chain200 / 4 / chain50);
 
-    const QString unit = dir.filePath("big.lxu");
+    const QString unit = bench.dir.filePath("big.lxu");
     if (!writeUnit(unit, 250'000))
         return 1;
     const double unit250k = readAndPrepare(unit, 250'000);

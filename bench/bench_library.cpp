@@ -1,27 +1,21 @@
 // Listing a library folder of 2,000 units against reading the first two lines of each
 // unit raw; and loading the tree of a user with 500 folders.
+#include "bench_program.h"
 #include "bench_timing.h"
-#include "frame/program.h"
 #include "library/library_ops.h"
-#include "main/main_state.h"
-#include "support/scripted_interaction.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 #include <cstdio>
 
 int main(int argc, char* argv[])
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    QTemporaryDir dir;
-    Program p(dir.path(), dir.filePath("settings.ini"), std::make_unique<ScriptedInteraction>());
-    MainState_Install(p);
-    p.UserTable = {UserRecord::newUser(QStringLiteral("Anna"))};
-    p.CurrentUser = 1;
-    const QString folder = p.UsersDir() + QStringLiteral("/Anna/Units");
+    BenchProgram bench;
+    Program& p = bench.p;
+    const QString folder = bench.userFolder() + QStringLiteral("/Units");
     QDir().mkpath(folder);
     const QByteArray body =
         "\"v1.00\"\r\n\"i0;01.12.2026;40;00.00.0000\"\r\n\"i1;A unit\"\r\n\"i2;\"\r\n" +
