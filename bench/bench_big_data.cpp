@@ -151,8 +151,8 @@ int main(int argc, char* argv[])
     bool ok = true;
 
     // Text first, while memory is small; the big unit last, so its peak is its own.
-    const TextTimes quarter = splitAndCheck(256 * 1024);
-    const TextTimes full = splitAndCheck(1024 * 1024);
+    const TextTimes quarter = splitAndCheck(qsizetype(256) * 1024);
+    const TextTimes full = splitAndCheck(qsizetype(1024) * 1024);
     std::printf("entry_1mb_show_ms: %.1f\n", full.shown / 1e6);
     std::printf("entry_1mb_check_ms: %.1f\n", full.checked / 1e6);
     std::printf("entry_show_ratio_1mb_vs_256kb: %.2f\n", full.shown / 4 / quarter.shown);

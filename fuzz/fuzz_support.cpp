@@ -86,7 +86,7 @@ std::unique_ptr<Interaction> Fuzz_Interaction() { return std::make_unique<FuzzIn
 
 QString Fuzz_Path(const QString& relative)
 {
-    const QString path = Fuzz_Program().ProgramDir() + QLatin1Char('/') + relative;
+    QString path = Fuzz_Program().ProgramDir() + QLatin1Char('/') + relative;
     QDir().mkpath(QFileInfo(path).absolutePath());
     return path;
 }
