@@ -30,6 +30,8 @@ public:
                               const QString& title = {}) = 0;
     virtual std::optional<QString> inputBox(const QString& prompt, const QString& title,
                                             const QString& defaultText = {}) = 0;
+    // An input box whose text is masked as it is typed; empty at first.
+    virtual std::optional<QString> passwordBox(const QString& prompt, const QString& title) = 0;
     virtual void beep() = 0;
     // Shows the error dialog with the entry and returns the user's choice.
     virtual ErrorAnswer errorDialog(const QString& entry, bool fatal) = 0;
@@ -49,6 +51,7 @@ public:
                       const QString& title = {}) override;
     std::optional<QString> inputBox(const QString& prompt, const QString& title,
                                     const QString& defaultText = {}) override;
+    std::optional<QString> passwordBox(const QString& prompt, const QString& title) override;
     void beep() override;
     ErrorAnswer errorDialog(const QString& entry, bool fatal) override;
     int showModal(QDialog* dialog) override;

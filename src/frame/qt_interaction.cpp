@@ -5,6 +5,7 @@
 #include <QDesktopServices>
 #include <QDialog>
 #include <QInputDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QProcess>
 #include <QSoundEffect>
@@ -69,6 +70,23 @@ std::optional<QString> QtInteraction::inputBox(const QString& prompt, const QStr
     if (!ok)
         return std::nullopt;
     return text;
+}
+
+std::optional<QString> QtInteraction::passwordBox(const QString& prompt, const QString& title)
+{
+    QInputDialog box(QApplication::activeWindow());
+    box.setObjectName(QStringLiteral("PasswordBox"));
+    box.setWindowTitle(title);
+    box.setLabelText(prompt);
+    box.setTextEchoMode(QLineEdit::Password);
+    // The same mask character as the program's other password boxes.
+    for (QLineEdit* edit : box.findChildren<QLineEdit*>()) {
+        edit->setStyleSheet(QStringLiteral("lineedit-password-character: 42;"));
+        edit->setContextMenuPolicy(Qt::NoContextMenu);
+    }
+    if (box.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return box.textValue();
 }
 
 void QtInteraction::beep() { QApplication::beep(); }

@@ -87,9 +87,10 @@ frmLangSelection::frmLangSelection(bool fromSettingsPage, QWidget* parent) : QDi
     link.setBold(true);
     link.setUnderline(true);
     lblLabel[5]->setFont(link);
-    QPalette lp = lblLabel[5]->palette();
-    lp.setColor(QPalette::WindowText, QColor(0, 0, 128));
-    lblLabel[5]->setPalette(lp);
+    // Dark blue; with the focus it shows a dotted frame, so Enter is seen to open it.
+    lblLabel[5]->setStyleSheet(
+        QStringLiteral("QLabel { color: rgb(0, 0, 128); border: 1px solid transparent; }"
+                       "QLabel:focus { border: 1px dotted rgb(0, 0, 128); }"));
     lblLabel[5]->setCursor(Qt::PointingHandCursor);
     lblLabel[5]->setGeometry(twRect(180, 4680, 6240, 280));
     // Reachable by Tab as well, so the link works without a mouse.
@@ -103,6 +104,12 @@ frmLangSelection::frmLangSelection(bool fromSettingsPage, QWidget* parent) : QDi
     cmdAction->setDefault(true);
     cmdAction->setGeometry(twRect(4920, 5220, 1500, 420));
     cmdAction->setAccessibleName(Caption_Plain(cmdAction->text()));
+
+    // The keyboard starts on the list, and Enter presses Start.
+    setTabOrder(cmbLanguages, cmbDateFormat);
+    setTabOrder(cmbDateFormat, lblLabel[5]);
+    setTabOrder(lblLabel[5], cmdAction);
+    cmbLanguages->setFocus();
 
     connect(cmbLanguages, &QComboBox::activated, this, [this] { cmbLanguages_Click(); });
     connect(cmbDateFormat, &QComboBox::currentIndexChanged, this,

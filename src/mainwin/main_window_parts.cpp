@@ -2,6 +2,7 @@
 
 #include "frame/twips.h"
 
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
@@ -17,7 +18,8 @@ ModeButton::ModeButton(int index, const QString& iconResource, QWidget* parent)
         frames_[i] = std::make_unique<QSvgRenderer>(QString::fromLatin1(frameFiles[i]));
     icon_ = std::make_unique<QSvgRenderer>(iconResource);
     setCursor(Qt::PointingHandCursor);
-    setFocusPolicy(Qt::NoFocus);
+    // Reached by Tab, not taken by a click: the mouse works the buttons as before.
+    setFocusPolicy(Qt::TabFocus);
 }
 
 ModeButton::~ModeButton() = default;
@@ -49,6 +51,21 @@ bool ModeButton::event(QEvent* e)
     case QEvent::MouseButtonDblClick:
     case QEvent::MouseMove:
         return true;
+    case QEvent::KeyPress: {
+        // Space is the button's own key; Enter presses it as well.
+        const auto* key = static_cast<QKeyEvent*>(e);
+        if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
+            key->modifiers() == Qt::NoModifier) {
+            if (!key->isAutoRepeat())
+                click();
+            return true;
+        }
+        return QAbstractButton::event(e);
+    }
+    case QEvent::FocusIn:
+    case QEvent::FocusOut:
+        update();
+        return QAbstractButton::event(e);
     default:
         return QAbstractButton::event(e);
     }
@@ -64,9 +81,16 @@ void ModeButton::paintEvent(QPaintEvent*)
         // The symbol sinks a little into the pressed frame.
         const qreal inset = all.width() * 0.03;
         icon_->render(&p, all.adjusted(inset, inset, -inset, -inset).translated(1, 1));
-        return;
+    } else {
+        icon_->render(&p, all);
     }
-    icon_->render(&p, all);
+    if (hasFocus()) {
+        // A dashed yellow frame inside the picture's edge, seen on the dark background.
+        QPen pen(QColor(255, 255, 0), 2, Qt::DashLine);
+        p.setPen(pen);
+        p.setBrush(Qt::NoBrush);
+        p.drawRoundedRect(all.adjusted(3, 3, -3, -3), 5, 5);
+    }
 }
 
 PageFrame::PageFrame(QWidget* parent) : QFrame(parent)

@@ -235,7 +235,7 @@ bool User_Delete(Program& p)
     if (current < 1 || current > p.userCount())
         return false;
     // Cancel never deletes, whatever the stored password is.
-    const std::optional<QString> typed = p.ui().inputBox(LangText(273), LangText(274));
+    const std::optional<QString> typed = p.ui().passwordBox(LangText(273), LangText(274));
     if (!typed || !Password_Matches(p.user(current).Password, *typed))
         return false;
 

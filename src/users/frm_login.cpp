@@ -60,6 +60,9 @@ FRMLogin::FRMLogin(LoginHost* host, QWidget* parent) : QDialog(parent), host_(ho
     cmbUser->setCompleter(nullptr);
     cmbUser->setGeometry(twRect(1440, 780, 2320, 315));
     cmbUser->lineEdit()->setContextMenuPolicy(Qt::NoContextMenu);
+    // The combo box has the focus and hands its keys straight to the line edit, past any
+    // filter there; keys sent to the line edit itself come through its own filter.
+    cmbUser->installEventFilter(this);
     cmbUser->lineEdit()->installEventFilter(this);
     lblLabels[0]->setBuddy(cmbUser);
 
@@ -229,7 +232,7 @@ bool FRMLogin::eventFilter(QObject* watched, QEvent* event)
         return QDialog::eventFilter(watched, event);
     auto* key = static_cast<QKeyEvent*>(event);
 
-    if (watched == cmbUser->lineEdit()) {
+    if (watched == cmbUser || watched == cmbUser->lineEdit()) {
         // No text may be pasted into the name, so the clipboard goes before every key.
         if (QClipboard* clipboard = QGuiApplication::clipboard())
             clipboard->clear();

@@ -43,6 +43,10 @@ frmNewPassword::frmNewPassword(Tag tag, QWidget* parent) : QDialog(parent), tag_
     Label[1]->setGeometry(twRect(120, 1020, 5160, 420));
     txtPassword[1]->setGeometry(twRect(120, 1470, 5160, 315));
     cmdButton[0]->setDefault(true);
+    // Password, Tab, password, Enter: both boxes come before the buttons.
+    setTabOrder(txtPassword[0], txtPassword[1]);
+    setTabOrder(txtPassword[1], cmdButton[0]);
+    setTabOrder(cmdButton[0], cmdButton[1]);
 
     setWindowTitle(LangText(700));
     Label[0]->setText(LangText(701));

@@ -4,6 +4,7 @@
 #include "lang/lang_selection.h"
 #include "support/test_support.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
@@ -23,6 +24,7 @@ private slots:
     void fromSettingsPage();
     void noLanguageChosen();
     void linkOpensDownloadPage();
+    void keyboardStartsOnTheList();
     void noPackCanBeWritten();
 };
 
@@ -158,6 +160,38 @@ void TestLangSelection::linkOpensDownloadPage()
     const auto shells = t.ui().shownOfKind("shell");
     QCOMPARE(shells.size(), 2);
     QCOMPARE(shells.first().text, QString("https://www.lexmera.org/languages"));
+}
+
+void TestLangSelection::keyboardStartsOnTheList()
+{
+    TestProgram t(false);
+    frmLangSelection dlg;
+    QVERIFY(dlg.LanguagePacks_Load());
+    dlg.show();
+    QVERIFY(QTest::qWaitForWindowActive(&dlg));
+    QCOMPARE(QApplication::focusWidget(), dlg.cmbLanguages);
+    QVERIFY(dlg.cmdAction->isDefault());
+
+    QList<QWidget*> chain{dlg.cmbLanguages};
+    QImage linkUnfocused;
+    for (int i = 0; i < 3; ++i) {
+        if (i == 1)
+            linkUnfocused = dlg.lblLabel[5]->grab().toImage();
+        QTest::keyClick(chain.last(), Qt::Key_Tab);
+        chain << QApplication::focusWidget();
+        if (chain.last() == dlg.lblLabel[5])
+            QVERIFY2(dlg.lblLabel[5]->grab().toImage() != linkUnfocused,
+                     "the focused link shows no focus frame");
+    }
+    const QList<QWidget*> expected{dlg.cmbLanguages, dlg.cmbDateFormat, dlg.lblLabel[5],
+                                   dlg.cmdAction};
+    QCOMPARE(chain, expected);
+
+    dlg.cmbLanguages->setFocus();
+    QTest::keyClick(dlg.cmbLanguages, Qt::Key_Return);
+    QCOMPARE(dlg.result(), int(QDialog::Accepted));
+    QCOMPARE(t.p().LangPackPath, t.p().ProgramDir() + "/english.lng");
+    QVERIFY(t.ui().shownOfKind("shell").isEmpty());
 }
 
 void TestLangSelection::noPackCanBeWritten()

@@ -199,6 +199,8 @@ private slots:
     void modeSwitch_data();
     void modeSwitch();
     void mousePressAndRelease();
+    void modeButtonsByKeyboard_data();
+    void modeButtonsByKeyboard();
     void leavingModes_data();
     void leavingModes();
     void leavingEditor_data();
@@ -311,6 +313,37 @@ void TestFrmMain::mousePressAndRelease()
     // A click from outside the mouse (accessibility) runs both steps.
     m.imgButton[5]->click();
     QCOMPARE(m.CurrentMode, 5);
+}
+
+void TestFrmMain::modeButtonsByKeyboard_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addRow("space") << int(Qt::Key_Space);
+    QTest::addRow("enter") << int(Qt::Key_Return);
+}
+
+void TestFrmMain::modeButtonsByKeyboard()
+{
+    QFETCH(int, key);
+    TestProgram t;
+    FRMMain m;
+    logIn(t, m);
+    m.show();
+    QVERIFY(QTest::qWaitForWindowActive(&m));
+    // Tab walks down the seven buttons, each showing that it has the focus.
+    m.imgButton[1]->setFocus();
+    for (int j = 2; j <= FRMMain::ModeCount; ++j) {
+        const QImage unfocused = m.imgButton[j]->grab().toImage();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), m.imgButton[j]);
+        QVERIFY2(m.imgButton[j]->grab().toImage() != unfocused, "no focus frame");
+    }
+    m.imgButton[3]->setFocus();
+    QTest::keyClick(m.imgButton[3], Qt::Key(key));
+    QCOMPARE(m.CurrentMode, 3);
+    QCOMPARE(visiblePages(m), QList<int>{2});
+    QCOMPARE(m.imgButton[3]->picture(), Picture::Selected);
+    QVERIFY(!m.imgButton[3]->isEnabled());
 }
 
 void TestFrmMain::leavingModes_data()

@@ -85,7 +85,18 @@ std::optional<QString> ScriptedInteraction::inputBox(const QString& prompt, cons
 {
     Q_UNUSED(title);
     Q_UNUSED(defaultText);
-    shown_.append({QStringLiteral("input"), prompt});
+    return answerInput(QStringLiteral("input"), prompt);
+}
+
+std::optional<QString> ScriptedInteraction::passwordBox(const QString& prompt, const QString& title)
+{
+    Q_UNUSED(title);
+    return answerInput(QStringLiteral("password"), prompt);
+}
+
+std::optional<QString> ScriptedInteraction::answerInput(const QString& kind, const QString& prompt)
+{
+    shown_.append({kind, prompt});
     if (inputs_.isEmpty()) {
         unexpected(QStringLiteral("unexpected input box: ") + prompt);
         return std::nullopt;

@@ -12,8 +12,8 @@
 class ScriptedInteraction : public Interaction {
 public:
     struct Shown {
-        QString
-            kind; // "message", "input", "error", "modal", "shell", "start", "sound", "beep", "end"
+        QString kind; // "message", "input", "password", "error", "modal", "shell", "start",
+                      // "sound", "beep", "end"
         QString text;
         MsgIcon icon = MsgIcon::None;
         MsgButtons buttons = MsgButtons::Ok;
@@ -46,6 +46,8 @@ public:
                       const QString& title = {}) override;
     std::optional<QString> inputBox(const QString& prompt, const QString& title,
                                     const QString& defaultText = {}) override;
+    // Answered from the input box script; shown as kind "password".
+    std::optional<QString> passwordBox(const QString& prompt, const QString& title) override;
     void beep() override;
     ErrorAnswer errorDialog(const QString& entry, bool fatal) override;
     int showModal(QDialog* dialog) override;
@@ -62,6 +64,7 @@ private:
         ErrorAnswer err = ErrorAnswer::Continue;
     };
     void unexpected(const QString& what);
+    std::optional<QString> answerInput(const QString& kind, const QString& prompt);
 
     QList<Expected> messages_;
     QList<Expected> inputs_;

@@ -236,6 +236,9 @@ void TestAccounts::deleteMovesLaterAccounts()
     t.ui().expectMessage(MsgAnswer::Ok, LangText(275));
     QVERIFY(User_Delete(t.p()));
     QVERIFY(t.ui().allAnswersUsed());
+    // The password is asked in a masked box.
+    QCOMPARE(t.ui().shownOfKind("password").size(), 1);
+    QVERIFY(t.ui().shownOfKind("input").isEmpty());
     QCOMPARE(t.ui().shownOfKind("message").first().icon, MsgIcon::Information);
 
     QCOMPARE(t.p().userCount(), 2);

@@ -10,6 +10,7 @@
 #include "users/frm_new_password.h"
 #include "users/login_host.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
@@ -56,6 +57,7 @@ private slots:
     void firstStartCreatesAccount();
     void savedPasswordLogsInWithoutTyping();
     void editingPlaceholderReplacesIt();
+    void refusedKeys_data();
     void refusedKeys();
     void handOver_data();
     void handOver();
@@ -63,6 +65,7 @@ private slots:
     void logo();
     void changePassword_data();
     void changePassword();
+    void changePasswordByKeyboard();
     void confirmationMode();
 };
 
@@ -150,17 +153,35 @@ void TestLogin::editingPlaceholderReplacesIt()
     QCOMPARE(host.calls, QStringList{"Prepare"});
 }
 
+void TestLogin::refusedKeys_data()
+{
+    QTest::addColumn<bool>("toFocusWidget");
+    // Typing reaches the combo box, which has the focus and passes the keys on.
+    QTest::addRow("typed") << true;
+    QTest::addRow("sent_to_line_edit") << false;
+}
+
 void TestLogin::refusedKeys()
 {
+    QFETCH(bool, toFocusWidget);
     TestProgram t;
     FakeHost host;
     FRMLogin dlg(&host);
     dlg.Form_Load();
+    dlg.show();
+    QVERIFY(QTest::qWaitForWindowActive(&dlg));
+    dlg.cmbUser->setFocus();
+    QWidget* target = toFocusWidget ? QApplication::focusWidget() : dlg.cmbUser->lineEdit();
+    QVERIFY(target);
     QGuiApplication::clipboard()->setText("pasted");
-    QTest::keyClicks(dlg.cmbUser->lineEdit(), "A/n?a|\"*:<>\\");
+    QTest::keyClicks(target, "A/n?a|\"*:<>\\");
     QCOMPARE(dlg.cmbUser->currentText(), QString("Ana"));
     QCOMPARE(t.ui().shownOfKind("beep").size(), 9);
     QCOMPARE(QGuiApplication::clipboard()->text(), QString());
+    // Pasting finds the clipboard already empty.
+    QGuiApplication::clipboard()->setText("/x");
+    QTest::keyClick(target, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(dlg.cmbUser->currentText(), QString("Ana"));
 }
 
 void TestLogin::handOver_data()
@@ -301,6 +322,33 @@ void TestLogin::changePassword()
         QCOMPARE(t.p().user(1).Password, QString("old"));
         QVERIFY(stored.isEmpty());
     }
+}
+
+void TestLogin::changePasswordByKeyboard()
+{
+    TestProgram t;
+    addAccount(t, "Anna", "old", 0);
+    t.p().CurrentUser = 1;
+    frmNewPassword dlg;
+    dlg.show();
+    QVERIFY(QTest::qWaitForWindowActive(&dlg));
+    QList<QWidget*> chain{QApplication::focusWidget()};
+    for (int i = 0; i < 3; ++i) {
+        QTest::keyClick(chain.last(), Qt::Key_Tab);
+        chain << QApplication::focusWidget();
+    }
+    const QList<QWidget*> expected{dlg.txtPassword[0], dlg.txtPassword[1], dlg.cmdButton[0],
+                                   dlg.cmdButton[1]};
+    QCOMPARE(chain, expected);
+
+    dlg.txtPassword[0]->setFocus();
+    QTest::keyClicks(QApplication::focusWidget(), "abc");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QTest::keyClicks(QApplication::focusWidget(), "abc");
+    t.ui().expectMessage(MsgAnswer::Ok, LangText(705));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QCOMPARE(dlg.result(), int(QDialog::Accepted));
+    QVERIFY(Password_Matches(t.p().user(1).Password, "abc"));
 }
 
 void TestLogin::confirmationMode()
