@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFontDatabase>
+#include <QTranslator>
 #include <QtGlobal>
 
 namespace {
@@ -32,6 +33,8 @@ Program::~Program()
 {
     // The records may still reach the program while they go.
     records_.reset();
+    // Qt's texts go back to English with the program that chose them.
+    qtTexts.reset();
     if (g_current == this)
         g_current = previous_;
 }

@@ -18,6 +18,7 @@ class Interaction;
 class InstanceLock;
 class RandomSource;
 class SettingsStore;
+class QTranslator;
 
 // The records one program adds to the frame's values (the main program's MainState, the
 // assistant's AssistantState).
@@ -114,6 +115,9 @@ public:
 
     // Held while this program runs, so a second start can tell.
     std::unique_ptr<InstanceLock> instanceLock;
+    // Qt's own texts (standard buttons, input boxes) in the loaded pack's language, while
+    // installed; none for English.
+    std::unique_ptr<QTranslator> qtTexts;
 
 private:
     void buildProgramValues();

@@ -7,7 +7,12 @@
 #include "lang/frm_load_proc.h"
 #include "lang/lang_text.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
 
 namespace {
 QString trimTrailing(QStringView s)
@@ -101,6 +106,43 @@ void LanguagePack_Load()
                     QStringLiteral("Module1_LanguagePack_Load()"),
                     QStringLiteral("LangPack: ") + p.LangPackPath, true);
     }
+    LangPack_UseQtTexts(p);
+}
+
+int LangPack_Language(const QString& path, const QString& id)
+{
+    const QString stem = QFileInfo(path).completeBaseName();
+    for (int l = QLocale::AnyLanguage + 1; l <= QLocale::LastLanguage; ++l) {
+        const auto language = static_cast<QLocale::Language>(l);
+        if (stem.compare(QLocale::languageToString(language), Qt::CaseInsensitive) == 0)
+            return language;
+    }
+    for (int l = QLocale::AnyLanguage + 1; l <= QLocale::LastLanguage; ++l) {
+        const auto language = static_cast<QLocale::Language>(l);
+        const QLocale locale(language);
+        if (locale.language() == language && !id.isEmpty() &&
+            id.compare(locale.nativeLanguageName(), Qt::CaseInsensitive) == 0)
+            return language;
+    }
+    return QLocale::AnyLanguage;
+}
+
+void LangPack_UseQtTexts(Program& p)
+{
+    p.qtTexts.reset();
+    const auto language =
+        static_cast<QLocale::Language>(LangPack_Language(p.LangPackPath, p.lang().ID));
+    if (language == QLocale::AnyLanguage || language == QLocale::English ||
+        !QCoreApplication::instance())
+        return;
+    auto translator = std::make_unique<QTranslator>();
+    // qtbase holds the texts of the standard buttons and dialogs; a language Qt has not
+    // been translated into keeps them English.
+    if (!translator->load(QLocale(language), QStringLiteral("qtbase"), QStringLiteral("_"),
+                          QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        return;
+    QCoreApplication::installTranslator(translator.get());
+    p.qtTexts = std::move(translator);
 }
 
 bool LangPack_IsGermanChosen(const Program& p)

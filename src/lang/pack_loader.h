@@ -30,6 +30,14 @@ PackLoadResult LanguagePack_Read(const QString& path, LangTable& table, PackLoad
 // window; a failure is reported as fatal.
 void LanguagePack_Load();
 
+// The language of a pack, for Qt's own texts: its file name as the language's English
+// name ("german.lng"), else its ID as the language's own name ("Deutsch"); AnyLanguage
+// when neither names one.
+int LangPack_Language(const QString& path, const QString& id);
+// Installs Qt's translations for the pack named by LangPackPath (from Qt's translations
+// folder), in place of those of an earlier pack; English and unknown packs remove them.
+void LangPack_UseQtTexts(Program& p);
+
 // True when the German pack in the program folder is the chosen one: the intro and the
 // login then keep their own German artwork.
 bool LangPack_IsGermanChosen(const Program& p);

@@ -28,6 +28,16 @@ QFont arial(double points, bool bold)
     return f;
 }
 
+// White (or the given colour) on dark blue, set on the control itself: a palette handed
+// down from the view is lost under the study window's style sheet.
+void paintOnBlue(QWidget* w, const QColor& text = Qt::white)
+{
+    QPalette palette = w->palette();
+    palette.setColor(QPalette::Window, kDarkBlue);
+    palette.setColor(QPalette::WindowText, text);
+    w->setPalette(palette);
+}
+
 QLabel* makeLabel(QWidget* parent, const QRect& geometry, const QFont& font,
                   Qt::Alignment alignment)
 {
@@ -35,6 +45,7 @@ QLabel* makeLabel(QWidget* parent, const QRect& geometry, const QFont& font,
     label->setGeometry(geometry);
     label->setFont(font);
     label->setAlignment(alignment);
+    paintOnBlue(label);
     return label;
 }
 
@@ -96,15 +107,13 @@ frmResult::frmResult(Tag role, QWidget* parent) : QDialog(parent), tag(role)
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
                    Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setFixedSize(twSize(6030, 4845));
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, kDarkBlue);
-    palette.setColor(QPalette::WindowText, Qt::white);
-    setPalette(palette);
+    paintOnBlue(this);
     setAutoFillBackground(true);
 
     fraResult = new QGroupBox(this);
     fraResult->setObjectName(QStringLiteral("fraResult"));
     fraResult->setGeometry(twRect(120, 60, 5790, 1710));
+    paintOnBlue(fraResult);
     for (int i = 0; i < 3; ++i) {
         const int top = 330 + 285 * i;
         lblCaption[i] = makeLabel(fraResult, twRect(240, top, 1200, 255), arial(9, false),
@@ -115,9 +124,7 @@ frmResult::frmResult(Tag role, QWidget* parent) : QDialog(parent), tag(role)
         // The value speaks its own text; its caption labels it.
         lblCaption[i]->setBuddy(lblValue[i]);
     }
-    QPalette mark = lblValue[2]->palette();
-    mark.setColor(QPalette::WindowText, kMarkColour);
-    lblValue[2]->setPalette(mark);
+    paintOnBlue(lblValue[2], kMarkColour);
 
     lblPercent =
         makeLabel(fraResult, twRect(3720, 300, 1830, 540), arial(20, true), Qt::AlignCenter);
@@ -135,6 +142,7 @@ frmResult::frmResult(Tag role, QWidget* parent) : QDialog(parent), tag(role)
     fraTendency = new QGroupBox(this);
     fraTendency->setObjectName(QStringLiteral("fraTendency"));
     fraTendency->setGeometry(twRect(120, 1860, 5790, 2370));
+    paintOnBlue(fraTendency);
     picTendency = new TrendPicture(fraTendency);
     picTendency->setObjectName(QStringLiteral("picTendency"));
     picTendency->setGeometry(twRect(120, 270, TrendAreaWidth, TrendAreaHeight));

@@ -239,7 +239,8 @@ void frmStudyMain::Card_Build()
         line(picCard, QStringLiteral("linSeparator"), twRect(CardInner, 1560, innerWidth, 15));
 
     lblPronun = plainLabel(picCard, QStringLiteral("lblPronun"));
-    lblPronun->setGeometry(twRect(CardInner, 2610, innerWidth, 420));
+    // Under the answer and centred on the same width, beside the answer's scroll bar.
+    lblPronun->setGeometry(twRect(CardInner, 2610, BoxWidth - ScrollWidth, 420));
     lblPronun->setAlignment(Qt::AlignCenter);
 
     linAnswer = line(picCard, QStringLiteral("linAnswer"), twRect(CardInner, 3150, innerWidth, 15));

@@ -5,8 +5,11 @@
 #include "lang/pack_loader.h"
 #include "support/test_support.h"
 
+#include <QAbstractButton>
 #include <QFile>
 #include <QLabel>
+#include <QLocale>
+#include <QMessageBox>
 #include <QTest>
 #include <QTimer>
 
@@ -44,6 +47,9 @@ private slots:
     void loadingWindowSwapsColours();
     void badNumberFails();
     void missingFileIsFatal();
+    void packLanguage_data();
+    void packLanguage();
+    void qtTextsFollowThePack();
 };
 
 void TestPackLoader::builtInEnglish()
@@ -172,6 +178,56 @@ void TestPackLoader::missingFileIsFatal()
     QVERIFY(errors.first().fatal);
     QVERIFY(errors.first().text.contains("LangPack: " + t.dir() + "/none.lng"));
     QVERIFY(errors.first().text.contains("(support@lexmera.org)!"));
+}
+
+void TestPackLoader::packLanguage_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("id");
+    QTest::addColumn<int>("language");
+    QTest::addRow("file_name") << "/p/german.lng"
+                               << "" << int(QLocale::German);
+    QTest::addRow("file_name_any_case") << "/p/French.lng"
+                                        << "" << int(QLocale::French);
+    QTest::addRow("own_name_as_id") << "/p/pack2.lng"
+                                    << "Deutsch" << int(QLocale::German);
+    QTest::addRow("english") << "/p/english.lng"
+                             << "English (international)" << int(QLocale::English);
+    QTest::addRow("unknown") << "/p/mine.lng"
+                             << "Custom" << int(QLocale::AnyLanguage);
+}
+
+void TestPackLoader::packLanguage()
+{
+    QFETCH(QString, path);
+    QFETCH(QString, id);
+    QFETCH(int, language);
+    QCOMPARE(LangPack_Language(path, id), language);
+}
+
+void TestPackLoader::qtTextsFollowThePack()
+{
+    TestProgram t(false);
+    for (const char* name : {"LP_GERMAN", "LP_ENGLISH"}) {
+        QFile res(QString(":/res/") + name);
+        QVERIFY(res.open(QIODevice::ReadOnly));
+        t.writeFile(name == QLatin1String("LP_GERMAN") ? "german.lng" : "english.lng",
+                    res.readAll());
+    }
+    const auto buttons = [] {
+        QMessageBox box;
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+        return QStringList{box.button(QMessageBox::Yes)->text(),
+                           box.button(QMessageBox::No)->text(),
+                           box.button(QMessageBox::Cancel)->text()};
+    };
+    t.p().LangPackPath = t.p().ProgramDir() + "/german.lng";
+    LanguagePack_Load();
+    QCOMPARE(buttons(), (QStringList{"&Ja", "&Nein", "Abbrechen"}));
+    // Back to the English pack, Qt's texts are English again.
+    t.p().LangPackPath = t.p().ProgramDir() + "/english.lng";
+    LanguagePack_Load();
+    QCOMPARE(buttons(), (QStringList{"&Yes", "&No", "Cancel"}));
 }
 
 QTEST_MAIN(TestPackLoader)

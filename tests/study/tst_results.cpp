@@ -3,6 +3,7 @@
 #include "frame/gauge_strip.h"
 #include "frame/interaction.h"
 #include "study/frm_result.h"
+#include "study/frm_study_main.h"
 #include "study/results.h"
 #include "study/study_state.h"
 #include "study/tendency_log.h"
@@ -12,9 +13,12 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGroupBox>
+#include <QHash>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
+
+#include <cmath>
 
 #ifdef Q_OS_UNIX
 #include <csignal>
@@ -79,6 +83,43 @@ StudyRun runOf(int total, int correct, const UnknownList& unknown = {})
     return run;
 }
 
+// Relative luminance and contrast ratio as the accessibility guidelines define them.
+double luminance(QRgb c)
+{
+    const auto channel = [](int v) {
+        const double s = v / 255.0;
+        return s <= 0.03928 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(qRed(c)) + 0.7152 * channel(qGreen(c)) + 0.0722 * channel(qBlue(c));
+}
+
+double contrast(QRgb a, QRgb b)
+{
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The contrast of the text drawn in `area` of the picture: its strongest pixel against
+// the area's commonest colour, the background.
+double textContrast(const QImage& picture, const QRect& area)
+{
+    QHash<QRgb, int> counts;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            ++counts[picture.pixel(x, y)];
+    QRgb background = 0;
+    int most = 0;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+        if (it.value() > most) {
+            most = it.value();
+            background = it.key();
+        }
+    double best = 1;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+        best = std::max(best, contrast(it.key(), background));
+    return best;
+}
+
 const UnknownList kTwoUnknown{{"house", "Haus", "haus", "c"}, {"tree", "Baum", "", ""}};
 
 } // namespace
@@ -103,6 +144,8 @@ private slots:
     void testRoleShowsRecordsAndCloses();
     void overviewShowsWithoutWriting();
     void overviewWithoutRecordTells();
+    void textReadableInBothRoles_data();
+    void textReadableInBothRoles();
 };
 
 void TestResults::grades_data()
@@ -499,6 +542,52 @@ void TestResults::overviewWithoutRecordTells()
     QVERIFY(f.t.ui().allAnswersUsed());
     QVERIFY(f.t.ui().shownOfKind("modal").isEmpty());
     QCOMPARE(f.t.ui().shownOfKind("message").first().icon, MsgIcon::Warning);
+}
+
+void TestResults::textReadableInBothRoles_data()
+{
+    QTest::addColumn<bool>("afterTest");
+    QTest::addRow("after_a_test") << true;
+    QTest::addRow("from_the_library") << false;
+}
+
+void TestResults::textReadableInBothRoles()
+{
+    QFETCH(bool, afterTest);
+    Fixture f;
+    f.writeUnit("Anna/A.lxu");
+    studyState().studySettings.UnitPath = "Anna/A.lxu";
+    Tends_AddRecord("Anna/A.lxu", 40, "01.12.25 10:00");
+    // After a test the view stands on the study window, with its style sheet.
+    frmStudyMain study(StudyMode::Test);
+    const StudyRun run = runOf(20, 17);
+    frmResult view(afterTest ? frmResult::Tag::Test : frmResult::Tag::Overview,
+                   afterTest ? &study : nullptr);
+    view.setRun(&run);
+    view.setUnitKey("Anna/A.lxu");
+    QVERIFY(view.GUI_Initialize());
+    const QImage picture = view.grab().toImage();
+
+    QList<const QLabel*> labels{view.lblPercent, view.lblDate};
+    for (int i = 0; i < 3; ++i)
+        labels << view.lblCaption[i] << view.lblValue[i];
+    for (const QLabel* label : labels) {
+        if (label->isHidden())
+            continue;
+        const QRect area(label->mapTo(&view, QPoint(0, 0)), label->size());
+        const double c = textContrast(picture, area);
+        QVERIFY2(
+            c >= 4.5,
+            qPrintable(
+                QString("%1 \"%2\": contrast %3").arg(label->objectName(), label->text()).arg(c)));
+    }
+    for (const QGroupBox* box : {view.fraResult, view.fraTendency}) {
+        const QFontMetrics metrics(box->font());
+        const QRect title(box->x() + 4, box->y(), metrics.horizontalAdvance(box->title()) + 8,
+                          metrics.height());
+        const double c = textContrast(picture, title);
+        QVERIFY2(c >= 4.5, qPrintable(QString("\"%1\": contrast %2").arg(box->title()).arg(c)));
+    }
 }
 
 QTEST_MAIN(TestResults)

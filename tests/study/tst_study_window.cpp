@@ -373,6 +373,11 @@ void TestStudyWindow::learnRunWithAutomaticPace()
     QCOMPARE(w.LBLCard[1]->text(), QString("one"));
     QVERIFY(w.lblPronun->isVisible());
     QCOMPARE(w.lblPronun->text(), QString("[wʌn]"));
+    // The pronunciation is centred under the answer.
+    const auto centre = [&w](const QWidget* label) {
+        return label->mapTo(w.picCard, label->rect().center()).x();
+    };
+    QVERIFY(qAbs(centre(w.lblPronun) - centre(w.LBLCard[1])) <= 1);
     press(w, Qt::Key_F1);
     press(w, Qt::Key_F2);
     QVERIFY(!w.picKeys->isVisible());
