@@ -23,5 +23,17 @@ void ToolWindows_CloseAll();
 void System_ShellOpen(const QString& target, QWidget* minimise = nullptr);
 // A caption without its accelerator marks, as a screen reader should speak it.
 QString Caption_Plain(const QString& caption);
+// The smallest type a caption is shrunk to.
+constexpr double SmallestCaptionPoints = 8;
+// Room a push button keeps between its caption and its edges, on either side.
+constexpr int ButtonCaptionPadding = 4;
+// True when the caption of a label, check box, option or push button fits its control
+// in the control's font: each line (and each word of a wrapping label) in the width,
+// all lines in the height.
+bool Caption_Fits(const QWidget* w);
+// Shrinks the control's font in half points, never below SmallestCaptionPoints, until
+// its caption fits; true when it fits at last. A control whose caption fits is left as
+// it is.
+bool Caption_Fit(QWidget* w);
 // Centres a window on the screen it is on.
 void Form_Centre(QWidget* w);

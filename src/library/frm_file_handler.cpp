@@ -65,28 +65,6 @@ void setWrappedCaption(QCheckBox* box, const QString& text)
     box->setAccessibleName(text);
 }
 
-bool textFits(const QLabel* label)
-{
-    const QFontMetrics metrics(label->font());
-    const QString text = Caption_Plain(label->text());
-    for (const QString& word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts))
-        if (metrics.horizontalAdvance(word) > label->width())
-            return false;
-    if (!label->wordWrap())
-        return metrics.horizontalAdvance(text) <= label->width();
-    return label->heightForWidth(label->width()) <= label->height();
-}
-
-// A label whose text does not fit its fixed place gets a somewhat smaller font.
-void fitLabel(QLabel* label)
-{
-    QFont font = label->font();
-    while (!textFits(label) && font.pointSizeF() > 6.5) {
-        font.setPointSizeF(font.pointSizeF() - 0.5);
-        label->setFont(font);
-    }
-}
-
 QIcon picture(const char* name)
 {
     return QIcon(QStringLiteral(":/images/%1.svg").arg(QLatin1String(name)));
@@ -178,9 +156,9 @@ void frmFileHandler::createControls()
     lvFileList->setColumnWidth(3, tw(780));
 
     lblFileName = new QLabel(LangText(549), this);
-    lblFileName->setGeometry(twRect(2940, 2865, 945, 255));
+    lblFileName->setGeometry(twRect(2940, 2865, 1125, 255));
     txtFileName = new QLineEdit(this);
-    txtFileName->setGeometry(twRect(3900, 2820, 3795, 345));
+    txtFileName->setGeometry(twRect(4080, 2820, 3615, 345));
     lblFileName->setBuddy(txtFileName);
     txtFileName->setAccessibleName(Caption_Plain(LangText(549)));
 
@@ -209,19 +187,19 @@ void frmFileHandler::createControls()
     fraProperties = new QGroupBox(LangText(556), this);
     fraProperties->setGeometry(twRect(30, 4200, 9075, 1635));
     lblProperty[0] = new QLabel(LangText(557), fraProperties);
-    lblProperty[0]->setGeometry(twRect(180, 210, 1335, 255));
+    lblProperty[0]->setGeometry(twRect(180, 210, 1680, 255));
     lblProperty[0]->setWordWrap(true);
     txtProperty0 = new QLineEdit(fraProperties);
-    txtProperty0->setGeometry(twRect(1560, 180, 6135, 315));
+    txtProperty0->setGeometry(twRect(1905, 180, 5790, 315));
     txtProperty0->setMaxLength(kDescriptionMax);
     lblProperty[0]->setBuddy(txtProperty0);
     txtProperty0->setAccessibleName(Caption_Plain(LangText(557)));
     lblProperty[1] = new QLabel(LangText(558), fraProperties);
-    lblProperty[1]->setGeometry(twRect(180, 570, 1335, 510));
+    lblProperty[1]->setGeometry(twRect(180, 570, 1680, 510));
     lblProperty[1]->setWordWrap(true);
     lblProperty[1]->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     txtProperty1 = new QPlainTextEdit(fraProperties);
-    txtProperty1->setGeometry(twRect(1560, 540, 6135, 975));
+    txtProperty1->setGeometry(twRect(1905, 540, 5790, 975));
     txtProperty1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     txtProperty1->setTabChangesFocus(true);
     lblProperty[1]->setBuddy(txtProperty1);
@@ -231,7 +209,7 @@ void frmFileHandler::createControls()
     lblProperty[2]->setWordWrap(true);
     lblProperty[2]->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     for (QLabel* label : {lblFileName, lblProperty[0], lblProperty[1], lblProperty[2]})
-        fitLabel(label);
+        Caption_Fit(label);
     // Nothing may be dropped into the boxes either: the unit format relies on what they hold.
     txtProperty0->setAcceptDrops(false);
     txtProperty1->setAcceptDrops(false);

@@ -49,6 +49,25 @@ QLabel* makeLabel(QWidget* parent, const QRect& geometry, const QFont& font,
     return label;
 }
 
+// "Learning Success (unit)" on the frame's edge; a unit too long for it loses its
+// beginning, as long unit texts do elsewhere, and the whole title becomes the tooltip.
+void setResultTitle(QGroupBox* box, const QString& unitText)
+{
+    const QString caption = LangText(751) + QStringLiteral(" (");
+    const QString whole = caption + unitText + QLatin1Char(')');
+    const QFontMetrics metrics(box->font());
+    // The title stands between the frame's rounded corners.
+    const int room = box->width() - 24;
+    QString title = whole;
+    if (metrics.horizontalAdvance(whole) > room)
+        title = caption +
+                metrics.elidedText(unitText, Qt::ElideLeft,
+                                   room - metrics.horizontalAdvance(caption + QLatin1Char(')'))) +
+                QLatin1Char(')');
+    box->setTitle(title);
+    box->setToolTip(title == whole ? QString() : whole);
+}
+
 } // namespace
 
 TrendPicture::TrendPicture(QWidget* parent) : QWidget(parent)
@@ -182,8 +201,7 @@ void frmResult::GUI_PrintResults()
     if (!run_)
         return;
     const StudySettings& s = studyState().studySettings;
-    fraResult->setTitle(LangText(751) + QStringLiteral(" (") + Result_UnitText(s.UnitPath) +
-                        QLatin1Char(')'));
+    setResultTitle(fraResult, Result_UnitText(s.UnitPath));
     const int percent = Result_Percent(run_->State.CorrectCount, run_->State.Total);
     lblValue[0]->setText(QString::number(run_->State.Total));
     lblValue[1]->setText(QString::number(run_->State.CorrectCount));
@@ -204,8 +222,7 @@ bool frmResult::GUI_PrintResultsWithoutSavingNew()
         done(QDialog::Rejected);
         return false;
     }
-    fraResult->setTitle(LangText(751) + QStringLiteral(" (") + overview->unitText +
-                        QLatin1Char(')'));
+    setResultTitle(fraResult, overview->unitText);
     for (int i = 0; i < 3; ++i) {
         lblCaption[i]->hide();
         lblValue[i]->hide();

@@ -40,7 +40,7 @@ constexpr int ScrollWidth = 255;
 constexpr int KeySize = 375;
 constexpr int KeyColumns = 7;
 constexpr int KeyHelpGap = 50;
-constexpr int KeyHelpHeight = 450;
+constexpr int KeyHelpHeight = 690; // three lines of 8 pt: German texts run long
 
 const QColor LightBlue(140, 173, 227);
 
@@ -50,6 +50,13 @@ QFont fontOf(const FontDescription& d, int extraPoints)
     f.setPointSize(qMax(1, d.Size + extraPoints));
     f.setBold(d.Bold);
     f.setItalic(d.Italic);
+    return f;
+}
+
+QFont gaugeCaptionFont()
+{
+    QFont f(QStringLiteral("Arial"), 9);
+    f.setBold(true);
     return f;
 }
 
@@ -304,8 +311,7 @@ void frmStudyMain::Keys_Build()
 
 void frmStudyMain::Gauges_Build()
 {
-    QFont captionFont(QStringLiteral("Arial"), 9);
-    captionFont.setBold(true);
+    const QFont captionFont = gaugeCaptionFont();
     const std::array<QColor, 3> fore{QColor(255, 128, 0), QColor(128, 128, 255), QColor(0, 192, 0)};
     const std::array<QColor, 3> back{QColor(64, 64, 64), QColor(64, 64, 64), QColor(255, 0, 0)};
     for (int i = 0; i < 3; ++i) {
@@ -337,11 +343,12 @@ void frmStudyMain::KeyHelp_Build()
     for (int i = 0; i < 4; ++i) {
         imgKeyHelp[i] = new StudyPicture(picButtonHelp);
         imgKeyHelp[i]->setObjectName(QStringLiteral("imgKeyHelp%1").arg(i));
-        imgKeyHelp[i]->setGeometry(twRect(i * itemWidth + 90, 45, 600, 360));
+        imgKeyHelp[i]->setGeometry(twRect(i * itemWidth + 90, (KeyHelpHeight - 360) / 2, 600, 360));
         imgKeyHelp[i]->setPicture(pictures[i]);
         imgKeyHelp[i]->setAccessibleName(keys[i]);
         lblKeyHelp[i] = plainLabel(picButtonHelp, QStringLiteral("lblKeyHelp%1").arg(i));
-        lblKeyHelp[i]->setGeometry(twRect(i * itemWidth + 780, 30, itemWidth - 840, 390));
+        lblKeyHelp[i]->setGeometry(
+            twRect(i * itemWidth + 780, 30, itemWidth - 840, KeyHelpHeight - 60));
         lblKeyHelp[i]->setFont(helpFont);
         lblKeyHelp[i]->setWordWrap(true);
         lblKeyHelp[i]->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
@@ -392,6 +399,10 @@ void frmStudyMain::Layout_Reset()
     lblGauge[0]->setText(LangText(340));
     lblGauge[1]->setText(LangText(341));
     lblGauge[2]->setText(LangText(342));
+    for (QLabel* caption : lblGauge) {
+        caption->setFont(gaugeCaptionFont());
+        Caption_Fit(caption);
+    }
     const bool timeBar = Study_TimeBarShown(s);
     lblGauge[0]->setVisible(timeBar);
     Gauge[0]->setVisible(timeBar);
@@ -682,6 +693,9 @@ void frmStudyMain::Stats_Show(const StudyStats& stats)
     lblGauge[1]->setText(stats.ProgressCaption);
     Gauge[1]->setValue(stats.Progress);
     lblGauge[2]->setText(stats.SuccessCaption);
+    // Counts of two and more digits make the captions longer than their place.
+    Caption_Fit(lblGauge[1]);
+    Caption_Fit(lblGauge[2]);
     Gauge[2]->setValue(stats.Success);
 }
 

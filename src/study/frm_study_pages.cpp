@@ -34,7 +34,7 @@ constexpr int RowHeight = 255;
 constexpr int RowPitch = 270;
 constexpr int FirstRow = 300;
 constexpr int ButtonHeight = 375;
-constexpr int ButtonWidth = 1275;
+constexpr int ButtonWidth = 1395;
 constexpr int HelpWidth = 8040;
 constexpr int HelpHeight = 1710;
 constexpr int CornerLeft = 8520;
@@ -288,10 +288,10 @@ void StudyPages::TestPage_Build(QWidget* page)
     captions_.append({lstTestUnits, 102});
     connect(lstTestUnits, &QListWidget::itemSelectionChanged, this,
             [this] { lstTestUnits_Click(); });
-    cmdTestAdd = button(fraTestUnit, 104, 1680, 1500, ButtonWidth, ButtonHeight);
+    cmdTestAdd = button(fraTestUnit, 104, 1530, 1500, ButtonWidth, ButtonHeight);
     cmdTestAdd->setObjectName(QStringLiteral("cmdTestAdd"));
     connect(cmdTestAdd, &QPushButton::clicked, this, [this] { cmdTestAdd_Click(); });
-    cmdTestRemove = button(fraTestUnit, 105, 3105, 1500, ButtonWidth, ButtonHeight);
+    cmdTestRemove = button(fraTestUnit, 105, 2985, 1500, ButtonWidth, ButtonHeight);
     cmdTestRemove->setObjectName(QStringLiteral("cmdTestRemove"));
     connect(cmdTestRemove, &QPushButton::clicked, this, [this] { cmdTestRemove_Click(); });
 
@@ -356,7 +356,7 @@ void StudyPages::LearnPage_Build(QWidget* page)
     unitPal.setColor(QPalette::WindowText, Qt::black);
     lblLearnUnit->setPalette(unitPal);
     lblLearnUnit->setIndent(tw(60));
-    cmdLearnLoad = button(fraLearnUnit, 154, 3105, 705, ButtonWidth, ButtonHeight);
+    cmdLearnLoad = button(fraLearnUnit, 154, 2985, 705, ButtonWidth, ButtonHeight);
     cmdLearnLoad->setObjectName(QStringLiteral("cmdLearnLoad"));
     connect(cmdLearnLoad, &QPushButton::clicked, this, [this] { cmdLearnLoad_Click(); });
 
@@ -444,6 +444,9 @@ void StudyPages::Texts_Load()
             for (QWidget* part : widget->findChildren<QWidget*>())
                 part->setAccessibleName(Caption_Plain(text));
     }
+    // A caption that the fixed place cannot hold in this pack and font is set smaller.
+    for (const auto& entry : captions_)
+        Caption_Fit(entry.first);
     HelpLines_Place();
     Settings_ShowSelectedUnit();
 }

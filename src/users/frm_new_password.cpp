@@ -62,8 +62,9 @@ frmNewPassword::frmNewPassword(Tag tag, QWidget* parent) : QDialog(parent), tag_
         buttonTop = ConfirmButtonTop;
         height = ConfirmHeight;
     }
-    cmdButton[0]->setGeometry(twRect(2580, buttonTop, 1290, 390));
-    cmdButton[1]->setGeometry(twRect(3990, buttonTop, 1290, 390));
+    // Wide enough for "Übernehmen" with room to its edges.
+    cmdButton[0]->setGeometry(twRect(2400, buttonTop, 1410, 390));
+    cmdButton[1]->setGeometry(twRect(3870, buttonTop, 1410, 390));
     setFixedSize(twSize(DialogWidth, height));
     for (int i = 0; i < 2; ++i) {
         txtPassword[i]->setAccessibleName(Label[i]->text());

@@ -4,9 +4,15 @@
 #include "app/assistant_windows.h"
 #include "frame/forms.h"
 
+#include <QAbstractScrollArea>
+#include <QAbstractSpinBox>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QFontInfo>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -32,6 +38,86 @@ int widest(const QFontMetrics& metrics, const QString& text)
     return width;
 }
 
+// Room a push button's caption keeps from the button's edges on either side.
+constexpr int ButtonPadding = 4;
+// No text is drawn smaller than this.
+constexpr qreal SmallestPoints = 8;
+
+// The part of a label or a check box that its text covers, in its parent's coordinates;
+// empty for other controls and for no text.
+QRect inkRect(QWidget* w)
+{
+    const QFontMetrics metrics(w->font());
+    if (auto* label = qobject_cast<QLabel*>(w)) {
+        const QString text = Caption_Plain(label->text());
+        if (text.isEmpty() || label->textFormat() == Qt::RichText)
+            return {};
+        const QRect room = label->contentsRect();
+        const int flags =
+            static_cast<int>(label->alignment()) | (label->wordWrap() ? int(Qt::TextWordWrap) : 0);
+        return metrics.boundingRect(room, flags, text).intersected(room).translated(w->pos());
+    }
+    auto* b = qobject_cast<QAbstractButton*>(w);
+    if (!b || Caption_Plain(b->text()).isEmpty() ||
+        !(qobject_cast<QCheckBox*>(w) || qobject_cast<QRadioButton*>(w)))
+        return {};
+    QStyleOptionButton option;
+    option.initFrom(b);
+    option.text = b->text();
+    const QRect room = w->style()->subElementRect(
+        qobject_cast<QCheckBox*>(w) ? QStyle::SE_CheckBoxContents : QStyle::SE_RadioButtonContents,
+        &option, w);
+    const QString text = Caption_Plain(b->text());
+    return QRect(room.left(), room.top(), widest(metrics, text) + 2, room.height())
+        .intersected(w->rect())
+        .translated(w->pos());
+}
+
+// A control that holds others (a page, a frame, a group): texts may stand on it.
+bool isContainer(QWidget* w)
+{
+    if (qobject_cast<QGroupBox*>(w))
+        return true;
+    if (qobject_cast<QFrame*>(w) && !qobject_cast<QLabel*>(w) &&
+        !qobject_cast<QAbstractScrollArea*>(w))
+        return true;
+    if (qobject_cast<QAbstractScrollArea*>(w) || qobject_cast<QComboBox*>(w) ||
+        qobject_cast<QAbstractSpinBox*>(w))
+        return false;
+    for (QObject* o : w->children())
+        if (auto* child = qobject_cast<QWidget*>(o); child && !child->isWindow())
+            return true;
+    return false;
+}
+
+// Texts that run into a neighbour's text or into a neighbouring control.
+QStringList overlaps(QWidget* window)
+{
+    QStringList out;
+    for (QWidget* w : window->findChildren<QWidget*>()) {
+        if (!w->isVisibleTo(window) || w->isWindow())
+            continue;
+        const QRect ink = inkRect(w);
+        if (ink.isEmpty())
+            continue;
+        for (QObject* o : w->parentWidget()->children()) {
+            auto* other = qobject_cast<QWidget*>(o);
+            if (!other || other == w || other->isWindow() || !other->isVisibleTo(window) ||
+                isContainer(other))
+                continue;
+            // A caption beside its control may share the control's box, not its ink.
+            const QRect otherInk = inkRect(other);
+            const bool textual = qobject_cast<QLabel*>(other) || !otherInk.isEmpty();
+            const QRect against = textual ? otherInk : other->geometry();
+            if (!against.isEmpty() && ink.intersects(against))
+                out << QStringLiteral("%1 \"%2\" runs into %3")
+                           .arg(w->objectName(), Caption_Plain(w->property("text").toString()),
+                                other->objectName());
+        }
+    }
+    return out;
+}
+
 // What does not fit, one line per control.
 QStringList misfits(QWidget* window)
 {
@@ -40,6 +126,11 @@ QStringList misfits(QWidget* window)
         if (!w->isVisibleTo(window) || w->objectName().startsWith(QLatin1String("qt_")))
             continue;
         const QFontMetrics metrics(w->font());
+        const QString shown = Caption_Plain(w->property("text").toString());
+        if (!shown.isEmpty() && QFontInfo(w->font()).pointSizeF() < SmallestPoints - 0.01)
+            out << QStringLiteral("%1 \"%2\" is set in %3 pt")
+                       .arg(w->objectName(), shown)
+                       .arg(QFontInfo(w->font()).pointSizeF());
         if (auto* label = qobject_cast<QLabel*>(w)) {
             const QString text = Caption_Plain(label->text());
             if (text.isEmpty() || label->textFormat() == Qt::RichText)
@@ -53,6 +144,10 @@ QStringList misfits(QWidget* window)
                     out << describe(w, text, need.height(), room.height());
             } else if (widest(metrics, text) > room.width()) {
                 out << describe(w, text, widest(metrics, text), room.width());
+            } else if ((int(text.count(QLatin1Char('\n'))) + 1) * metrics.height() >
+                       room.height()) {
+                // Taller than its box: clipped at the top and the bottom.
+                out << describe(w, text, metrics.height(), room.height());
             }
         } else if (auto* box = qobject_cast<QGroupBox*>(w)) {
             const QString title = Caption_Plain(box->title());
@@ -76,7 +171,8 @@ QStringList misfits(QWidget* window)
                                                  : QStyle::SE_PushButtonContents;
             const QRect room = w->style()->subElementRect(contents, &option, w);
             const int icon = b->icon().isNull() ? 0 : b->iconSize().width() + 4;
-            const int need = widest(metrics, text) + icon;
+            const bool push = qobject_cast<QPushButton*>(w) != nullptr;
+            const int need = widest(metrics, text) + icon + (push ? 2 * ButtonPadding : 0);
             const int lines = int(text.count(QLatin1Char('\n'))) + 1;
             if (need > room.width() || lines * metrics.height() > w->height())
                 out << describe(w, text, need, room.width());
@@ -121,6 +217,19 @@ private slots:
     void everyControlFits();
     void everyAssistantControlFits_data();
     void everyAssistantControlFits();
+    // Texts that grow with what the user does: counts of three digits, a long unit path.
+    void studyGaugesAtLargeCounts_data() { packs(); }
+    void studyGaugesAtLargeCounts();
+    void resultViewAfterALongTest_data() { packs(); }
+    void resultViewAfterALongTest();
+
+private:
+    static void packs()
+    {
+        QTest::addColumn<QString>("pack");
+        QTest::addRow("ENGLISH") << "LP_ENGLISH";
+        QTest::addRow("GERMAN") << "LP_GERMAN";
+    }
 };
 
 void TestCaptionFit::everyControlFits_data()
@@ -154,7 +263,14 @@ void TestCaptionFit::everyControlFits()
     const std::unique_ptr<QWidget> w = AppWindow_Build(window, host);
     if (mode)
         static_cast<FRMMain*>(w.get())->Mode_Switch(mode);
-    const QStringList wrong = misfits(w.get()) + outsiders(w.get());
+    if (auto* library = qobject_cast<frmFileHandler*>(w.get()))
+        library->cmdAction[2]->click(); // the details panel
+    if (auto* study = qobject_cast<frmStudyMain*>(w.get())) {
+        // The run's texts are set when the window is activated.
+        study->show();
+        study->Form_Activate();
+    }
+    const QStringList wrong = misfits(w.get()) + outsiders(w.get()) + overlaps(w.get());
     QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QStringLiteral("\n"))));
 }
 
@@ -179,6 +295,56 @@ void TestCaptionFit::everyAssistantControlFits()
     const std::unique_ptr<QWidget> w = AssistantWindow_Build(window, main);
     const QStringList wrong = misfits(w.get()) + outsiders(w.get());
     QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QStringLiteral("\n"))));
+}
+
+void TestCaptionFit::studyGaugesAtLargeCounts()
+{
+    QFETCH(QString, pack);
+    TestProgram t(false);
+    LoadBuiltInPack(pack, t.p().lang());
+    AppWindow_PrepareProgram(t);
+    QList<MainVoc> entries;
+    for (int i = 1; i <= 120; ++i) {
+        MainVoc m;
+        m.Foreign = QString("f%1").arg(i);
+        m.Native = QString("n%1").arg(i);
+        entries << m;
+    }
+    studyState().entries.items = entries;
+    studyState().studySettings.WordOrder = 1;
+    frmStudyMain w(StudyMode::Test);
+    w.show();
+    w.Form_Activate();
+    for (int i = 1; i <= 110; ++i) {
+        QTest::keyClicks(w.TXTTrans, QString("f%1").arg(i));
+        QTest::keyClick(w.TXTTrans, Qt::Key_Return);
+        QTest::keyClick(&w, Qt::Key_Return);
+    }
+    QVERIFY(w.lblGauge[2]->text().contains("110"));
+    const QStringList wrong = misfits(&w) + overlaps(&w);
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QStringLiteral("\n"))));
+}
+
+void TestCaptionFit::resultViewAfterALongTest()
+{
+    QFETCH(QString, pack);
+    TestProgram t(false);
+    LoadBuiltInPack(pack, t.p().lang());
+    AppWindow_PrepareProgram(t);
+    const QString unit = "Anna/englisch_gramlists/e_usage of 'since' and 'for'.lxu";
+    t.writeFile("Users/" + unit,
+                "\"v1.00\"\r\n\"i0;01.01.2026;1;00.00.0000\"\r\n\"i1;\"\r\n\"i2;\"\r\n");
+    studyState().studySettings.UnitPath = unit;
+    StudyRun run;
+    run.State.Total = 999;
+    run.State.CorrectCount = 888;
+    frmResult view(frmResult::Tag::Test);
+    view.setRun(&run);
+    QVERIFY(view.GUI_Initialize());
+    const QStringList wrong = misfits(&view) + outsiders(&view) + overlaps(&view);
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QStringLiteral("\n"))));
+    // The end of the unit's name stays readable.
+    QVERIFY(view.fraResult->title().endsWith("and 'for')"));
 }
 
 QTEST_MAIN(TestCaptionFit)
