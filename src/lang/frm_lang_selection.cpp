@@ -15,6 +15,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
+#include <algorithm>
+
 namespace {
 QPlainTextEdit* greyBox(QWidget* parent)
 {
@@ -92,7 +94,9 @@ frmLangSelection::frmLangSelection(bool fromSettingsPage, QWidget* parent) : QDi
         QStringLiteral("QLabel { color: rgb(0, 0, 128); border: 1px solid transparent; }"
                        "QLabel:focus { border: 1px dotted rgb(0, 0, 128); }"));
     lblLabel[5]->setCursor(Qt::PointingHandCursor);
-    lblLabel[5]->setGeometry(twRect(180, 4680, 6240, 280));
+    // As wide as the address, so the frame and the clicks keep to the link itself.
+    const int linkWidth = std::min(tw(6240), lblLabel[5]->sizeHint().width() + tw(120));
+    lblLabel[5]->setGeometry((width() - linkWidth) / 2, tw(4680), linkWidth, tw(280));
     // Reachable by Tab as well, so the link works without a mouse.
     lblLabel[5]->setFocusPolicy(Qt::TabFocus);
     lblLabel[5]->installEventFilter(this);

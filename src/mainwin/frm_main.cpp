@@ -100,7 +100,10 @@ FRMMain::FRMMain(QWidget* parent) : QWidget(parent)
         connect(b, &ModeButton::mouseDown, this, &FRMMain::imgButton_MouseDown);
         connect(b, &ModeButton::mouseUp, this, &FRMMain::imgButton_MouseUp);
         // A click that does not come from the mouse (accessibility, code) runs both steps.
-        connect(b, &ModeButton::clicked, this, [this, i] { Mode_Switch(i); });
+        connect(b, &ModeButton::clicked, this, [this, i] {
+            Mode_Switch(i);
+            Focus_IntoPage();
+        });
         imgButton[i] = b;
     }
 
@@ -342,6 +345,26 @@ void FRMMain::Mode_Switch(int mode)
 {
     imgButton_MouseDown(mode);
     imgButton_MouseUp(mode);
+}
+
+void FRMMain::Focus_IntoPage()
+{
+    // The pressed button is disabled now, and the focus would slide on to the next mode
+    // button, where a second Enter would choose that mode too.
+    auto* focused = qobject_cast<ModeButton*>(QApplication::focusWidget());
+    if (!focused || focused->window() != this)
+        return;
+    if (CurrentMode >= 1 && CurrentMode <= PageCount) {
+        QWidget* page = frmFrame[CurrentMode - 1];
+        for (QWidget* w = page->nextInFocusChain(); w != page; w = w->nextInFocusChain()) {
+            if (page->isAncestorOf(w) && (w->focusPolicy() & Qt::TabFocus) && w->isEnabled() &&
+                w->isVisibleTo(this)) {
+                w->setFocus(Qt::TabFocusReason);
+                return;
+            }
+        }
+    }
+    focused->clearFocus();
 }
 
 void FRMMain::imgButton_MouseDown(int index)

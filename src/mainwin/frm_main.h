@@ -128,6 +128,8 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    // After a mode button was pressed from the keyboard: the focus goes into the page.
+    void Focus_IntoPage();
     void Pages_Build();
     void Texts_Load();
     void Form_Resize();

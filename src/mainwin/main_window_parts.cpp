@@ -6,6 +6,8 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyle>
+#include <QStyleOption>
 #include <QSvgRenderer>
 
 ModeButton::ModeButton(int index, const QString& iconResource, QWidget* parent)
@@ -84,7 +86,12 @@ void ModeButton::paintEvent(QPaintEvent*)
     } else {
         icon_->render(&p, all);
     }
-    if (hasFocus()) {
+    QStyleOption state;
+    state.initFrom(this);
+    // Only once the keyboard moved the focus, as the style does for its own buttons: a
+    // mouse user sees no frame.
+    if ((state.state & QStyle::State_HasFocus) &&
+        (state.state & QStyle::State_KeyboardFocusChange)) {
         // A dashed yellow frame inside the picture's edge, seen on the dark background.
         QPen pen(QColor(255, 255, 0), 2, Qt::DashLine);
         p.setPen(pen);

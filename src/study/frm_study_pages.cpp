@@ -444,10 +444,10 @@ void StudyPages::Texts_Load()
             for (QWidget* part : widget->findChildren<QWidget*>())
                 part->setAccessibleName(Caption_Plain(text));
     }
-    // A caption that the fixed place cannot hold in this pack and font is set smaller.
+    HelpLines_Place();
+    // A caption that its fixed place cannot hold in this pack and font is set smaller.
     for (const auto& entry : captions_)
         Caption_Fit(entry.first);
-    HelpLines_Place();
     Settings_ShowSelectedUnit();
 }
 

@@ -344,6 +344,9 @@ void TestFrmMain::modeButtonsByKeyboard()
     QCOMPARE(visiblePages(m), QList<int>{2});
     QCOMPARE(m.imgButton[3]->picture(), Picture::Selected);
     QVERIFY(!m.imgButton[3]->isEnabled());
+    // The focus does not slide on to the next mode button, where the next Enter would
+    // choose that mode as well.
+    QVERIFY(!qobject_cast<ModeButton*>(QApplication::focusWidget()));
 }
 
 void TestFrmMain::leavingModes_data()
