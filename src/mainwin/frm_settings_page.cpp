@@ -70,5 +70,8 @@ void SettingsPage::Page_Texts()
         lblAccount[i]->setText(LangText(263 + 2 * i));
         cmdUserData[i]->setText(LangText(264 + 2 * i));
         cmdUserData[i]->setAccessibleName(Caption_Plain(LangText(264 + 2 * i)));
+        // The fixed places hold the English texts; longer translations are set smaller.
+        Caption_Fit(lblAccount[i]);
+        Caption_Fit(cmdUserData[i]);
     }
 }

@@ -132,6 +132,7 @@ void FRMLogin::Form_Load()
     lblLabels[1]->setText(LangText(32));
     chkPassword->setText(LangText(33));
     lblLabels[2]->setText(LangText(34));
+    Caption_Fit(lblLabels[2]);
     cmdOK->setText(LangText(0));
     cmdClose->setText(LangText(7));
     cmbUser->setAccessibleName(Caption_Plain(LangText(31)));
