@@ -12,7 +12,7 @@ namespace {
 // Runs `work` on the modal box once it is open.
 void whenOpen(const std::function<void(QWidget*)>& work)
 {
-    QTimer::singleShot(0, [work] {
+    QTimer::singleShot(0, qApp, [work] {
         QWidget* box = QApplication::activeModalWidget();
         QVERIFY(box);
         work(box);
