@@ -7,17 +7,27 @@
 #include <QTest>
 #include <QTimer>
 #include <functional>
+#include <utility>
 
 namespace {
-// Runs `work` on the modal box once it is open.
-void whenOpen(const std::function<void(QWidget*)>& work)
-{
-    QTimer::singleShot(0, qApp, [work] {
-        QWidget* box = QApplication::activeModalWidget();
-        QVERIFY(box);
-        work(box);
-    });
-}
+// Runs its work on the modal box once the box is open.
+class WhenOpen {
+public:
+    explicit WhenOpen(std::function<void(QWidget*)> work) : work_(std::move(work))
+    {
+        timer_.setSingleShot(true);
+        QObject::connect(&timer_, &QTimer::timeout, &timer_, [this] {
+            QWidget* box = QApplication::activeModalWidget();
+            QVERIFY(box);
+            work_(box);
+        });
+        timer_.start(0);
+    }
+
+private:
+    std::function<void(QWidget*)> work_;
+    QTimer timer_;
+};
 } // namespace
 
 class TestQtInteraction : public QObject {
@@ -39,7 +49,7 @@ void TestQtInteraction::passwordBoxMasks()
     QFETCH(bool, accept);
     QtInteraction ui;
     QString shown = QStringLiteral("not looked at");
-    whenOpen([&](QWidget* box) {
+    const WhenOpen worker([&](QWidget* box) {
         auto* edit = box->findChild<QLineEdit*>();
         QVERIFY(edit);
         QCOMPARE(edit->echoMode(), QLineEdit::Password);
