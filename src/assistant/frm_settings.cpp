@@ -128,7 +128,7 @@ frmSettings::frmSettings(frmMain* main) : QDialog(main), main_(main)
     for (int i = 0; i < 2; ++i) {
         cmdButton[i] = new QPushButton(this);
         cmdButton[i]->setObjectName(QStringLiteral("cmdButton%1").arg(i));
-        cmdButton[i]->setGeometry(twRect(9600 + i * 1380, 4860, 1260, 390));
+        cmdButton[i]->setGeometry(twRect(9420 + i * 1440, 4860, 1380, 390));
     }
     cmdButton[0]->setDefault(true);
 
