@@ -42,14 +42,27 @@ QString ErrorReport_Record(const QString& entry)
     return QLatin1Char('"') + crlf + QLatin1String("\r\n\r\n\"\r\n");
 }
 
-void ErrorReport(const QString& message, const QString& procedure, const QString& details,
-                 bool fatal)
+static QString ErrorLog_Write(const QString& message, const QString& procedure,
+                              const QString& details)
 {
     Program& p = prog();
     const QString entry = ErrorReport_BuildEntry(message, procedure, details, p.clock().now());
     if (Dir_Exists(p.ErrorFilesDir()))
         TextFile::appendText(p.ErrorFilesDir() + QLatin1Char('/') + p.errorLogName(),
                              ErrorReport_Record(entry));
+    return entry;
+}
+
+void ErrorLog_Append(const QString& message, const QString& procedure, const QString& details)
+{
+    ErrorLog_Write(message, procedure, details);
+}
+
+void ErrorReport(const QString& message, const QString& procedure, const QString& details,
+                 bool fatal)
+{
+    Program& p = prog();
+    const QString entry = ErrorLog_Write(message, procedure, details);
     if (p.records())
         p.records()->errorDialogOpening();
     if (p.ui().errorDialog(entry, fatal) == ErrorAnswer::Quit || fatal)

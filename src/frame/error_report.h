@@ -12,6 +12,9 @@ QString ErrorReport_BuildEntry(const QString& message, const QString& procedure,
 // a quote, CR LF.
 QString ErrorReport_Record(const QString& entry);
 
+// Appends the entry to the error log only, for a failure the user need not answer.
+void ErrorLog_Append(const QString& message, const QString& procedure, const QString& details);
+
 // Returns when the user chose Continue; ends the program at once on Quit.
 void ErrorReport(const QString& message, const QString& procedure, const QString& details,
                  bool fatal);

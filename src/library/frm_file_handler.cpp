@@ -731,3 +731,8 @@ void LibraryDialogs::hideOpenLibrary()
 }
 
 void LibraryDialogs::resetForLogin() { libraryRecords().LibraryDetailsOpen = false; }
+
+bool LibraryDialogs::isInsideUserFolder(const QString& path) const
+{
+    return Library_IsInsideUserFolder(path);
+}

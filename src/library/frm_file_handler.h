@@ -116,6 +116,7 @@ public:
     void openLibrary(LibraryPurpose purpose, QWidget* parent) override;
     void resetForLogin() override;
     void hideOpenLibrary() override;
+    bool isInsideUserFolder(const QString& path) const override;
 };
 
 // The main window's entry: shows the library modally for a purpose. For a test or a learn

@@ -13,6 +13,7 @@
 #include "main/main_state.h"
 #include "main/startup.h"
 #include "mainwin/frm_main.h"
+#include "study/tasks.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -105,6 +106,8 @@ bool FRMIntro::Form_Load()
     p.collectInstalledFonts();
     Startup_ReadValues(p);
     Settings_CheckUserDirs(p);
+    // After the folders, so that an ignored hand-over can be written into the error log.
+    Prog_GetParams();
     // The conversion prompt and a fatal newer-format report stand over the intro.
     show();
     StoredFormat_Check(

@@ -8,6 +8,7 @@
 #include "mainwin/frm_main.h"
 #include "mainwin/main_window_parts.h"
 #include "study/frm_study_pages.h"
+#include "study/frm_tasks.h"
 #include "study/study_state.h"
 
 MainState& mainState()
@@ -37,6 +38,7 @@ void MainState_Install(Program& p)
 void MainWindow_BuildPages(FRMMain& main)
 {
     main.setPage(FRMMain::PageEditor, new EditorPage(main.frmFrame[FRMMain::PageEditor]));
-    new StudyPages(&main);
+    auto* pages = new StudyPages(&main);
+    QObject::connect(pages, &StudyPages::tasksRequested, &main, [&main] { Tasks_Show(main); });
     main.setHandOver(&studyState().handOver);
 }

@@ -6,8 +6,10 @@
 #include "mainwin/frm_main.h"
 #include "mainwin/main_window_parts.h"
 #include "study/frm_option_handler.h"
+#include "study/frm_tasks.h"
 #include "study/study_state.h"
 #include "study/study_window.h"
+#include "study/tasks.h"
 #include "study/tendency_log.h"
 
 #include <QCheckBox>
@@ -118,14 +120,6 @@ StudyPages::StudyPages(FRMMain* main)
     main->setPage(FRMMain::PageLearn, &learnPage_);
 }
 
-static bool holdsTasks(const QStringList& list)
-{
-    for (const QString& task : list)
-        if (!task.isEmpty())
-            return true;
-    return false;
-}
-
 void StudyPages::ModePage::Page_Texts()
 {
     if (kind_ == SheetKind::Test)
@@ -134,10 +128,8 @@ void StudyPages::ModePage::Page_Texts()
 
 void StudyPages::ModePage::Page_Layout()
 {
-    if (kind_ != SheetKind::Test)
-        return;
-    const HandOver& h = studyState().handOver;
-    owner_.TasksButtons_Show(holdsTasks(h.testList), holdsTasks(h.learnList));
+    if (kind_ == SheetKind::Test)
+        TasksButtons_Refresh(*owner_.main_);
 }
 
 void StudyPages::ModePage::Page_Enter(bool helpVisible)
@@ -173,12 +165,18 @@ void StudyPages::ModePage::Page_UserLoggedIn()
     Tends_Load();
     if (UnitLibraryAccess* library = Study_Library())
         library->resetForLogin();
+    // Only the logged-in user's own units may be run from the hand-over.
+    Tasks_CheckUnits(studyState().handOver);
+    TasksButtons_Refresh(*owner_.main_);
 }
 
 void StudyPages::ModePage::Page_UserLoggedOut()
 {
-    if (kind_ == SheetKind::Test)
-        studyState().tends.clear();
+    if (kind_ != SheetKind::Test)
+        return;
+    studyState().tends.clear();
+    Tasks_Close(*owner_.main_);
+    TasksButtons_Refresh(*owner_.main_);
 }
 
 StudyPages* StudyPages::of(const FRMMain* main)

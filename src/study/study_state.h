@@ -7,6 +7,7 @@
 #include "units/hand_over.h"
 #include "units/unit_types.h"
 
+class QString;
 class QWidget;
 
 // The unit library as the study pages reach it; the library registers it at start-up.
@@ -19,6 +20,8 @@ public:
     virtual void hideOpenLibrary() = 0;
     // A user logged in: the library starts with its properties panel closed.
     virtual void resetForLogin() = 0;
+    // Whether a unit's path lies inside the logged-in user's folder (links resolved).
+    virtual bool isInsideUserFolder(const QString& path) const = 0;
 };
 
 struct StudyState {

@@ -1,16 +1,42 @@
 #pragma once
 // The hand-over from the assistant to the main program (params.txt): the user to log in
-// with the digest of his password, and the units to test and to learn.
+// with the digest of his password, and the units to test and to learn with their option
+// sheets. One line of groups: "-user:" name "?" digest "|", "-start_learning:" unit "?"
+// sheet "|" and "-start_test:" unit "?" sheet "|".
 
+#include <QList>
 #include <QString>
-#include <QStringList>
+#include <QStringView>
+
+// One task: the unit's absolute path (followed by "*" for its list of unknown words) and
+// the name of its option sheet.
+struct HandOverTask {
+    QString unit;
+    QString sheet;
+    bool operator==(const HandOverTask&) const = default;
+};
 
 struct HandOver {
-    QString userName;
+    QString userName; // empty when the hand-over names nobody, or once the login took it
     QString passwordDigest;
-    QStringList learnList{QString()};
-    QStringList testList{QString()};
+    QList<HandOverTask> testTasks;  // key "T" + position from 1
+    QList<HandOverTask> learnTasks; // key "L" + position from 1
+    // A started task leaves the list.
+    bool deleteAfterRun = true;
 
-    // Back to no user and empty lists.
-    void clear() { *this = HandOver(); }
+    bool hasTasks() const { return !testTasks.isEmpty() || !learnTasks.isEmpty(); }
+    // No user and no tasks; deleteAfterRun keeps its value (logout).
+    void clear()
+    {
+        const bool keep = deleteAfterRun;
+        *this = HandOver();
+        deleteAfterRun = keep;
+    }
 };
+
+// The groups of one hand-over line. Each keyword is looked for case-sensitively, its value
+// ends at the first "|" after it, and a found group is taken out of the line before the
+// next search (so text on both sides of it joins): first the user once, then every learn
+// task, then every test task. A keyword without a "|" after it ends the search for that
+// keyword; a value without "?" gives nothing. Linear in the line's length.
+HandOver HandOver_Parse(QStringView line);

@@ -453,8 +453,9 @@ void TestFrmMain::logOff()
     HandOver& h = studyState().handOver;
     h.userName = "Anna";
     h.passwordDigest = "$argon2id$x";
-    h.learnList = {"L", "Anna/a.lxu"};
-    h.testList = {"T", "Anna/b.lxu"};
+    h.learnTasks = {{"Anna/a.lxu", "L"}};
+    h.testTasks = {{"Anna/b.lxu", "T"}};
+    h.deleteAfterRun = false;
     QSignalSpy login(&m, &FRMMain::loginRequested);
     log.clear();
 
@@ -468,8 +469,8 @@ void TestFrmMain::logOff()
     }
     QVERIFY(h.userName.isEmpty());
     QVERIFY(h.passwordDigest.isEmpty());
-    QCOMPARE(h.learnList, QStringList{QString()});
-    QCOMPARE(h.testList, QStringList{QString()});
+    QVERIFY(!h.hasTasks());
+    QVERIFY(!h.deleteAfterRun); // the user's choice outlasts the logout
     QCOMPARE(m.lblUser->text(), QString("<Login>"));
 
     // The next login starts again from mode 0.
@@ -670,7 +671,7 @@ void TestFrmMain::resizeKeepsSession()
 void TestFrmMain::tasksButtons()
 {
     TestProgram t;
-    studyState().handOver.testList = {"", "T;Anna\\verbs.lxu"};
+    studyState().handOver.testTasks = {{"Anna\\verbs.lxu", "T"}};
     FRMMain m;
     MainWindow_BuildPages(m);
     const StudyPages* pages = StudyPages::of(&m);

@@ -511,6 +511,7 @@ void TestStudyPages::addAndLoadThroughTheLibrary()
         }
         void resetForLogin() override {}
         void hideOpenLibrary() override {}
+        bool isInsideUserFolder(const QString&) const override { return true; }
     } library(opened);
     studyState().library = &library;
     s.m.Mode_Switch(3);
@@ -704,7 +705,7 @@ void TestStudyPages::captionsAndNames()
     QVERIFY(!p.cmdTasks[0]->isVisibleTo(s.m.frmFrame[FRMMain::PageTest]));
 
     // The tasks buttons follow the hand-over; a click opens the task list.
-    studyState().handOver.learnList = {"", "L;x"};
+    studyState().handOver.learnTasks = {{"x", "L"}};
     s.m.GUI_Initialize();
     QVERIFY(!p.cmdTasks[0]->isVisibleTo(s.m.frmFrame[FRMMain::PageTest]));
     QVERIFY(p.cmdTasks[1]->isVisibleTo(s.m.frmFrame[FRMMain::PageLearn]));
@@ -730,7 +731,7 @@ void TestStudyPages::screenshots()
     QDir().mkpath(dir);
     for (const int help : {1, 0}) {
         Session s(help);
-        studyState().handOver.testList = {"", "T;x"};
+        studyState().handOver.testTasks = {{"x", "T"}};
         s.m.GUI_Initialize();
         s.m.Mode_Switch(3);
         studyState().TestUnitList.append(

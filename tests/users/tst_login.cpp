@@ -213,7 +213,7 @@ void TestLogin::handOver()
     FakeHost host;
     host.handOver.userName = userName;
     host.handOver.passwordDigest = digest == "stored" ? stored : digest;
-    host.handOver.testList = QStringList{"unit.lxu"};
+    host.handOver.testTasks = {{"unit.lxu", "sheet"}};
     bool leftOpen = false;
     if (!accepted) {
         t.ui().expectMessage(MsgAnswer::Ok, LangText(37));
@@ -235,7 +235,7 @@ void TestLogin::handOver()
     QCOMPARE(t.p().user(1).Password, stored);
     QVERIFY(host.handOver.userName.isEmpty());
     QVERIFY(host.handOver.passwordDigest.isEmpty());
-    QCOMPARE(host.handOver.testList, QStringList{"unit.lxu"});
+    QCOMPARE(host.handOver.testTasks, (QList<HandOverTask>{{"unit.lxu", "sheet"}}));
 }
 
 void TestLogin::exitAsksAndClosesMain()
