@@ -61,8 +61,11 @@ HandOverTake HandOverFile_Take(const QString& path, const QDateTime& now)
     const QFileInfo fi(path);
     if (!fi.exists() && !fi.isSymLink())
         return taken;
-    if (fi.isSymLink() || !fi.isFile() || !ownedByThisUser(fi)) {
+    if (fi.isSymLink() || !ownedByThisUser(fi)) {
         taken.state = HandOverTake::State::Foreign;
+    } else if (!fi.isFile()) {
+        // A folder or a pipe of that name: never opened, so the start cannot hang on it.
+        taken.state = HandOverTake::State::Failed;
     } else if (const qint64 age = fi.lastModified().secsTo(now);
                age > HandOverMaxAgeSeconds || age < -HandOverMaxAgeSeconds) {
         taken.state = HandOverTake::State::Stale;

@@ -17,7 +17,7 @@ struct HandOverTake {
         Taken,   // line holds its first line
         Stale,   // written more than ten minutes before (or after) now: left unread
         Foreign, // a link, or owned by another account: left unread
-        Failed,  // could not be read or deleted
+        Failed,  // not a plain file, or it could not be read or deleted
     };
     State state = State::Missing;
     QString line;

@@ -13,6 +13,7 @@
 #include "study/frm_option_handler.h"
 #include "study/frm_result.h"
 #include "study/frm_study_main.h"
+#include "study/frm_tasks.h"
 #include "study/study_state.h"
 #include "study/tendency_log.h"
 #include "support/test_support.h"
@@ -43,7 +44,7 @@ inline QStringList AppWindow_Names()
 {
     return {"language_selection", "loading_window", "error_dialog", "intro",      "login",
             "password_dialog",    "main_window",    "unit_library", "conversion", "option_sheets",
-            "test_run",           "learn_run",      "result_view"};
+            "test_run",           "learn_run",      "result_view",  "task_list"};
 }
 
 // Anna logged in with her options folder, and a unit of two entries to run.
@@ -102,6 +103,15 @@ inline std::unique_ptr<QWidget> AppWindow_Build(int index, LoginHost& host)
         auto* d = new frmResult(frmResult::Tag::Overview);
         d->setUnitKey("Anna/unit.lxu");
         d->GUI_Initialize();
+        return std::unique_ptr<QWidget>(d);
+    }
+    case 13: {
+        // A long path, a long sheet name and both kinds.
+        const QString folder = prog().UsersDir() + "/Anna/English/Irregular verbs/";
+        studyState().handOver.testTasks = {{folder + "Lesson twelve.lxu", "Vocabulary and more"}};
+        studyState().handOver.learnTasks = {{folder + "Lesson thirteen.lxu*", "<default>"}};
+        auto* d = new frmTasks(nullptr);
+        d->Form_Load();
         return std::unique_ptr<QWidget>(d);
     }
     default:
