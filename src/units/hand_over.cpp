@@ -1,14 +1,28 @@
 #include "units/hand_over.h"
 
-#include <QStringList>
 #include <algorithm>
 
 namespace {
 
 struct TakenGroups {
-    QString rest;       // the line without the groups taken
-    QStringList values; // each group's text between keyword and "|", in order
+    QString rest;              // the line without the groups taken
+    QList<QStringView> values; // each group's text between keyword and "|", in the line
 };
+
+// Where a keyword starts in the last characters of the kept text and runs on into the rest
+// of the line; -1 when it does not.
+qsizetype jointStart(QStringView kept, QStringView rest, QStringView keyword)
+{
+    const qsizetype k = keyword.size();
+    for (qsizetype from = std::max<qsizetype>(0, kept.size() - (k - 1)); from < kept.size();
+         ++from) {
+        const qsizetype inKept = kept.size() - from;
+        if (rest.size() >= k - inKept && kept.mid(from) == keyword.left(inKept) &&
+            rest.left(k - inKept) == keyword.mid(inKept))
+            return from;
+    }
+    return -1;
+}
 
 // Takes the groups of one keyword out of the line as searching the shrinking line from its
 // start again and again would, but in one pass: the text kept so far holds no whole
@@ -18,32 +32,23 @@ TakenGroups takeGroups(QStringView line, QStringView keyword, bool once)
     TakenGroups taken;
     QString& kept = taken.rest;
     kept.reserve(line.size());
-    const qsizetype k = keyword.size();
     qsizetype pos = 0; // line[pos...] has not been looked at
     while (true) {
-        qsizetype keptStart = -1; // where a keyword starts in the kept text
-        qsizetype valueStart = 0;
-        const qsizetype tail = std::min(kept.size(), k - 1);
-        if (tail > 0) {
-            QString joint = kept.right(tail);
-            joint.append(line.mid(pos, k - 1));
-            const qsizetype j = joint.indexOf(keyword);
-            if (j >= 0 && j < tail) {
-                keptStart = kept.size() - tail + j;
-                valueStart = pos + k - (tail - j);
-            }
-        }
+        const qsizetype keptStart = jointStart(kept, line.mid(pos), keyword);
         qsizetype lineStart = -1; // where a keyword starts in the rest of the line
-        if (keptStart < 0) {
+        qsizetype valueStart = 0;
+        if (keptStart >= 0) {
+            valueStart = pos + keyword.size() - (kept.size() - keptStart);
+        } else {
             lineStart = line.indexOf(keyword, pos);
             if (lineStart < 0)
                 break;
-            valueStart = lineStart + k;
+            valueStart = lineStart + keyword.size();
         }
         const qsizetype bar = line.indexOf(u'|', valueStart);
         if (bar < 0)
             break;
-        taken.values.append(line.mid(valueStart, bar - valueStart).toString());
+        taken.values.append(line.mid(valueStart, bar - valueStart));
         if (keptStart >= 0)
             kept.truncate(keptStart);
         else
@@ -56,13 +61,14 @@ TakenGroups takeGroups(QStringView line, QStringView keyword, bool once)
     return taken;
 }
 
-QList<HandOverTask> tasksOf(const QStringList& values)
+QList<HandOverTask> tasksOf(const QList<QStringView>& values)
 {
     QList<HandOverTask> tasks;
-    for (const QString& value : values) {
+    tasks.reserve(values.size());
+    for (const QStringView value : values) {
         const qsizetype mark = value.indexOf(u'?');
         if (mark >= 0)
-            tasks.append({value.left(mark), value.mid(mark + 1)});
+            tasks.append({value.left(mark).toString(), value.mid(mark + 1).toString()});
     }
     return tasks;
 }
@@ -74,10 +80,10 @@ HandOver HandOver_Parse(QStringView line)
     HandOver h;
     const TakenGroups user = takeGroups(line, u"-user:", true);
     if (!user.values.isEmpty()) {
-        const QString& value = user.values.first();
+        const QStringView value = user.values.first();
         if (const qsizetype mark = value.indexOf(u'?'); mark >= 0) {
-            h.userName = value.left(mark);
-            h.passwordDigest = value.mid(mark + 1);
+            h.userName = value.left(mark).toString();
+            h.passwordDigest = value.mid(mark + 1).toString();
         }
     }
     const TakenGroups learn = takeGroups(user.rest, u"-start_learning:", false);
