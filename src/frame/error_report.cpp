@@ -46,7 +46,7 @@ static QString ErrorLog_Write(const QString& message, const QString& procedure,
                               const QString& details)
 {
     Program& p = prog();
-    const QString entry = ErrorReport_BuildEntry(message, procedure, details, p.clock().now());
+    QString entry = ErrorReport_BuildEntry(message, procedure, details, p.clock().now());
     if (Dir_Exists(p.ErrorFilesDir()))
         TextFile::appendText(p.ErrorFilesDir() + QLatin1Char('/') + p.errorLogName(),
                              ErrorReport_Record(entry));

@@ -7,7 +7,6 @@
 #include "units/hand_over.h"
 #include "units/unit_types.h"
 
-class QString;
 class QWidget;
 
 // The unit library as the study pages reach it; the library registers it at start-up.

@@ -20,7 +20,7 @@
 namespace {
 // A hand-over is written the moment the assistant starts the program; one older than this
 // was left behind and must not log anybody in any more.
-constexpr qint64 HandOverMaxAgeSeconds = 10 * 60;
+constexpr qint64 HandOverMaxAgeSeconds = qint64(10) * 60;
 constexpr int ShownUnitLimit = 25;
 
 QString procedure() { return QStringLiteral("Module1.Prog_GetParams()"); }
@@ -150,8 +150,8 @@ TaskUnitChoice Task_UnitChoice(const QString& unit)
 QString Task_ShownUnit(const QString& unit)
 {
     const QString relative = Path_GetUserRelative(Path_FromStoredKey(unit));
-    const QString text = relative.isEmpty() ? QDir::toNativeSeparators(Path_FromStoredKey(unit))
-                                            : QDir::toNativeSeparators(relative);
+    QString text = relative.isEmpty() ? QDir::toNativeSeparators(Path_FromStoredKey(unit))
+                                      : QDir::toNativeSeparators(relative);
     if (text.size() > ShownUnitLimit)
         return QStringLiteral("...") + text.right(ShownUnitLimit);
     return text;
