@@ -2,6 +2,8 @@
 
 #include "frame/program.h"
 
+#include <QColor>
+
 EditorListModel::EditorListModel(QObject* parent) : QAbstractTableModel(parent) { rows_.resize(2); }
 
 int EditorListModel::rowCount(const QModelIndex& parent) const
@@ -25,6 +27,10 @@ QVariant EditorListModel::data(const QModelIndex& index, int role) const
     case Qt::FontRole:
         if (fonts_)
             return (*fonts_)[index.column()];
+        return {};
+    case Qt::ForegroundRole:
+        if (index.row() == markedRow_ && index.column() == markedColumn_)
+            return QColor(255, 0, 0);
         return {};
     default:
         return {};
@@ -69,6 +75,7 @@ void EditorListModel::clear()
     beginResetModel();
     rows_.clear();
     rows_.resize(2);
+    markedRow_ = markedColumn_ = -1;
     endResetModel();
 }
 
@@ -81,6 +88,20 @@ void EditorListModel::fillFromEntries(const EntryList& entries)
         rows_.append(Row{m.Foreign, m.Native, m.Pronunciation, m.Comments});
     if (rows_.size() < 2)
         rows_.resize(2);
+    markedRow_ = markedColumn_ = -1;
+    endResetModel();
+}
+
+void EditorListModel::fillFromSubItems(const QList<SubItem>& items)
+{
+    beginResetModel();
+    rows_.clear();
+    rows_.reserve(std::max<qsizetype>(2, items.size()));
+    for (const SubItem& s : items)
+        rows_.append(Row{s.Foreign, s.Native, s.Pronunciation, s.Comments});
+    if (rows_.size() < 2)
+        rows_.resize(2);
+    markedRow_ = markedColumn_ = -1;
     endResetModel();
 }
 
@@ -133,4 +154,18 @@ void EditorListModel::setColumnFonts(const std::optional<ColumnFonts>& fonts)
     if (!rows_.isEmpty())
         emit dataChanged(index(0, 0), index(int(rows_.size()) - 1, ColumnCount - 1),
                          {Qt::FontRole});
+}
+
+void EditorListModel::setMarkedCell(int row, int column)
+{
+    if (row == markedRow_ && column == markedColumn_)
+        return;
+    const QModelIndex old = index(markedRow_, markedColumn_);
+    markedRow_ = row;
+    markedColumn_ = column;
+    if (old.isValid())
+        emit dataChanged(old, old, {Qt::ForegroundRole});
+    const QModelIndex now = index(row, column);
+    if (now.isValid())
+        emit dataChanged(now, now, {Qt::ForegroundRole});
 }

@@ -1,7 +1,8 @@
 #pragma once
-// The editor's main list: one row per main entry with its four texts. While a unit is
-// open these rows, not the entry list, are the master copy of the main entries' texts;
-// the writer reads them from here. Model row k is list row k + 1 and shows MainVoc k.
+// One of the editor's two lists. The main list has one row per main entry with its four
+// texts; while a unit is open these rows, not the entry list, are the master copy of the
+// main entries' texts, and the writer reads them from here. Model row k is list row k + 1
+// and shows MainVoc k. The sub list shows the sub entries of one main entry the same way.
 
 #include "units/unit_types.h"
 
@@ -36,18 +37,29 @@ public:
     // The four cells of row k go into MainVoc k; rows the entry list lacks are skipped.
     void copyToEntries(EntryList& entries) const;
     void appendRow();
+    // Row j shows SubItem j; never fewer than two rows.
+    void fillFromSubItems(const QList<SubItem>& items);
 
     // Empty outside the list.
     QString text(int row, int column) const;
+    // The cell's text without a copy; the row must exist.
+    const QString& cell(int row, int column) const { return rows_[row][column]; }
     void setText(int row, int column, const QString& text);
     // True when all four cells are empty (no trimming); false outside the list.
     bool rowIsEmpty(int row) const;
 
     // The user's font for each column, or none for the view's own font.
     void setColumnFonts(const std::optional<ColumnFonts>& fonts);
+    const std::optional<ColumnFonts>& columnFonts() const { return fonts_; }
+    // The cell whose text shows red (the list's current cell); a row of -1 marks none.
+    void setMarkedCell(int row, int column);
+    int markedRow() const { return markedRow_; }
+    int markedColumn() const { return markedColumn_; }
 
 private:
     using Row = std::array<QString, ColumnCount>;
     QList<Row> rows_;
     std::optional<ColumnFonts> fonts_;
+    int markedRow_ = -1;
+    int markedColumn_ = -1;
 };
