@@ -68,6 +68,8 @@ UnitLoadResult loadIntoEditor(const QString& FileName, bool asImport)
     editorList().fillFromEntries(entries);
     editorList().setColumnFonts(userColumnFonts());
     e.EditorUnitChanged = false;
+    if (result == UnitLoadResult::Loaded)
+        ++e.EditorUnitLoads;
     return result;
 }
 
@@ -81,6 +83,7 @@ void EditorUnit_New()
     e.props.Created = Date_Stored(prog().clock().today());
     e.EditorUnitChanged = false;
     editorList().clear();
+    editorList().setColumnFonts(userColumnFonts());
 }
 
 UnitLoadResult Files_LoadUnitIntoEditor(const QString& FileName)

@@ -14,6 +14,9 @@ struct EditorUnit {
     bool EditorUnitChanged = false;
     // A unit is shown in the editor's area (the editor page opens and closes it).
     bool EditorUnitOpen = false;
+    // Counts the units read into the editor, so that the page sees that the library
+    // opened one.
+    int EditorUnitLoads = 0;
     UnitProperties props;
 };
 

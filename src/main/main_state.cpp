@@ -37,7 +37,7 @@ void MainState_Install(Program& p)
 
 void MainWindow_BuildPages(FRMMain& main)
 {
-    main.setPage(FRMMain::PageEditor, new EditorPage(main.frmFrame[FRMMain::PageEditor]));
+    main.setPage(FRMMain::PageEditor, new EditorPage(main, main.frmFrame[FRMMain::PageEditor]));
     auto* pages = new StudyPages(&main);
     QObject::connect(pages, &StudyPages::tasksRequested, &main, [&main] { Tasks_Show(main); });
     main.setHandOver(&studyState().handOver);

@@ -302,8 +302,9 @@ void FRMMain::changeEvent(QEvent* event)
         const auto old = static_cast<QWindowStateChangeEvent*>(event)->oldState();
         if (old & Qt::WindowMinimized)
             Form_Resize();
-    } else if (event->type() == QEvent::ActivationChange && isActiveWindow() &&
+    } else if (event->type() == QEvent::ActivationChange && QApplication::activeWindow() == this &&
                InputMode == EditorInput::Search) {
+        // The window itself, not one of its tool windows that share its activation.
         InputMode = EditorInput::List;
     }
 }

@@ -2,6 +2,7 @@
 // Every window of the main program, built as a test sweep needs it: Anna logged in, a
 // unit of two entries in the study records, and the window filled as it first shows.
 
+#include "editor/frm_editor_page.h"
 #include "frame/frm_error.h"
 #include "lang/frm_lang_selection.h"
 #include "lang/frm_load_proc.h"
@@ -42,9 +43,10 @@ public:
 // The windows in the order of AppWindow_Names().
 inline QStringList AppWindow_Names()
 {
-    return {"language_selection", "loading_window", "error_dialog", "intro",      "login",
-            "password_dialog",    "main_window",    "unit_library", "conversion", "option_sheets",
-            "test_run",           "learn_run",      "result_view",  "task_list"};
+    return {
+        "language_selection", "loading_window", "error_dialog", "intro",      "login",
+        "password_dialog",    "main_window",    "unit_library", "conversion", "option_sheets",
+        "test_run",           "learn_run",      "result_view",  "task_list",  "editor_with_tools"};
 }
 
 // Anna logged in with her options folder, and a unit of two entries to run.
@@ -112,6 +114,19 @@ inline std::unique_ptr<QWidget> AppWindow_Build(int index, LoginHost& host)
         studyState().handOver.learnTasks = {{folder + "Lesson thirteen.lxu*", "<default>"}};
         auto* d = new frmTasks(nullptr);
         d->Form_Load();
+        return std::unique_ptr<QWidget>(d);
+    }
+    case 14: {
+        // A new unit on the Editor page with the special characters and the search open.
+        auto* d = new FRMMain;
+        MainWindow_BuildPages(*d);
+        d->Form_Load();
+        d->GUI_Initialize();
+        d->Mode_Switch(FRMMain::ModeEditor);
+        auto* page = static_cast<EditorPage*>(d->page(FRMMain::PageEditor));
+        page->Editor_NewUnit();
+        page->Keys_Show();
+        page->Search_Show();
         return std::unique_ptr<QWidget>(d);
     }
     default:
