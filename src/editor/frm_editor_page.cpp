@@ -83,8 +83,8 @@ EditorListView::EditorListView(int which, EditorPage* page, QWidget* parent)
     : QTableView(parent), which_(which), page_(page)
 {
     setEditTriggers(QAbstractItemView::NoEditTriggers);
-    setSelectionMode(QAbstractItemView::SingleSelection);
-    setSelectionBehavior(QAbstractItemView::SelectItems);
+    // The current cell shows by its red text alone; a selection would paint over it.
+    setSelectionMode(QAbstractItemView::NoSelection);
     setTabKeyNavigation(false);
     setWordWrap(false);
     setCornerButtonEnabled(false);
@@ -93,13 +93,28 @@ EditorListView::EditorListView(int which, EditorPage* page, QWidget* parent)
     verticalHeader()->setDefaultSectionSize(tw(255));
     verticalHeader()->setFixedWidth(tw(RowNumberWidth));
     verticalHeader()->setDefaultAlignment(Qt::AlignCenter);
-    horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    // The four columns share the width the row numbers and the scroll bar leave.
+    horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     horizontalHeader()->setHighlightSections(false);
     verticalHeader()->setHighlightSections(false);
-    // The current cell shows by its red text; the selection colour would hide it.
-    setStyleSheet(QStringLiteral(
-        "QTableView { background: white; gridline-color: #c0c0c0; selection-background-color: "
-        "white; }"));
+    setStyleSheet(QStringLiteral("QTableView { background: white; gridline-color: #c0c0c0; }"));
+}
+
+void EditorListView::setModel(QAbstractItemModel* model)
+{
+    QTableView::setModel(model);
+    connect(model, &QAbstractItemModel::modelReset, this, &EditorListView::fitRowNumbers);
+    connect(model, &QAbstractItemModel::rowsInserted, this, &EditorListView::fitRowNumbers);
+    fitRowNumbers();
+}
+
+void EditorListView::fitRowNumbers()
+{
+    const QString highest = QString::number(model()->rowCount());
+    const int need = verticalHeader()->fontMetrics().horizontalAdvance(highest) + 8;
+    const int width = std::max(tw(RowNumberWidth), need);
+    if (verticalHeader()->width() != width)
+        verticalHeader()->setFixedWidth(width);
 }
 
 void EditorListView::keyPressEvent(QKeyEvent* event)
@@ -260,7 +275,6 @@ void EditorPage::createControls()
         TXTInput[w]->setFocusPolicy(Qt::NoFocus);
         TXTCell[w]->setBuddy(TXTInput[w]);
     }
-    Page_Layout();
 }
 
 void EditorPage::createKeyHelp()
@@ -283,16 +297,6 @@ void EditorPage::createKeyHelp()
         lblKeyHelp[k]->setFont(arial(8.25));
         lblKeyHelp[k]->setStyleSheet(QStringLiteral("color: white;"));
         picKeyHelp[k]->setBuddy(lblKeyHelp[k]);
-    }
-}
-
-void EditorPage::Page_Layout()
-{
-    for (int w = 0; w < 2; ++w) {
-        QHeaderView* header = FGList[w]->horizontalHeader();
-        const int column = (tw(ListWidth) - tw(700)) / 4;
-        for (int c = 0; c < EditorListModel::ColumnCount; ++c)
-            header->resizeSection(c, column);
     }
 }
 
@@ -372,6 +376,9 @@ void EditorPage::focusActive()
 void EditorPage::Toolbar_Click(int button)
 {
     if (button == Find) {
+        // The search comes up alone; the keyboard can be called back over it.
+        if (keys_)
+            keys_->hide();
         Search_Show();
         return;
     }
@@ -601,8 +608,7 @@ void EditorPage::Lists_Refresh()
             lists_.list(w).index(lists_.current[w].row, lists_.current[w].column);
         if (FGList[w]->currentIndex() != index)
             FGList[w]->setCurrentIndex(index);
-        if (w == activeList())
-            FGList[w]->scrollTo(index);
+        FGList[w]->scrollTo(index);
     }
     syncing_ = false;
     if (main_.InputMode == FRMMain::EditorInput::Entry)

@@ -31,6 +31,7 @@ class EditorListView : public QTableView {
     Q_OBJECT
 public:
     EditorListView(int which, EditorPage* page, QWidget* parent);
+    void setModel(QAbstractItemModel* model) override;
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -38,6 +39,8 @@ protected:
     void focusInEvent(QFocusEvent* event) override;
 
 private:
+    // The row number column is as wide as the list's highest number needs.
+    void fitRowNumbers();
     int which_;
     EditorPage* page_;
 };
@@ -114,7 +117,6 @@ public:
     frmSearch* searchWindow() const { return search_; }
 
     void Page_Texts() override;
-    void Page_Layout() override;
     void Page_Enter(bool helpVisible) override;
     // With unsaved changes LangText 224 asks first; No keeps the unit and shows its name.
     bool Page_Leave() override;

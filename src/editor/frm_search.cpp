@@ -128,6 +128,7 @@ void frmSearch::Search_Start()
     cmdButton[0]->setText(LangText(787));
     prog().ui().message(LangText(790), MsgIcon::Information, MsgButtons::Ok);
     show();
+    activateWindow();
 }
 
 void frmSearch::Keys_Insert(const QString& text)

@@ -3,6 +3,7 @@
 #include "mainwin/frm_main.h"
 #include "support/test_support.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QFile>
@@ -97,6 +98,10 @@ void TestEditorPage::newUnit()
 {
     TestProgram t;
     EditorWindow w(t);
+    // The window speaks its title, the user's name included.
+    QCOMPARE(QAccessible::queryAccessibleInterface(&w.m)->text(QAccessible::Name),
+             w.m.windowTitle());
+    QVERIFY(w.m.windowTitle().endsWith("Anna"));
     QVERIFY(!w.page->picEditorGUI->isVisible());
     QVERIFY(!w.page->tbButton[EditorPage::Save]->isEnabled());
     w.page->tbButton[EditorPage::New]->click();
