@@ -151,8 +151,7 @@ ListKeyResult EditorLists::EditorLists_ListKey(int qtKey, Qt::KeyboardModifiers 
                          text == u"\"" || text == u"<" || text == u">";
     if (ownRule) {
         // Only the key-down step: these keys never reach the composition.
-        const ComposeKeyDownInput key = Keys_FromQt(qtKey, modifiers);
-        Keys_ComposeKeyDown(key.KeyCode, key.Shift);
+        Keys_TrackKeyDown(qtKey, modifiers);
     }
     if (qtKey == Qt::Key_Backspace) {
         const QString& cell = l.cell(c.row, c.column);
@@ -245,8 +244,7 @@ EntryKeyResult EditorInput_EntryKey(int qtKey, Qt::KeyboardModifiers modifiers, 
 {
     using Action = EntryKeyResult::Action;
     if (isEnter(qtKey)) {
-        const ComposeKeyDownInput key = Keys_FromQt(qtKey, modifiers);
-        Keys_ComposeKeyDown(key.KeyCode, key.Shift);
+        Keys_TrackKeyDown(qtKey, modifiers);
         return {Action::EndEntry, {}};
     }
     if (qtKey == Qt::Key_Tab || qtKey == Qt::Key_Backtab || text == u"<" || text == u">")
@@ -254,8 +252,7 @@ EntryKeyResult EditorInput_EntryKey(int qtKey, Qt::KeyboardModifiers modifiers, 
     if (text == u"\"")
         return {Action::Insert, QStringLiteral("'")};
     if (qtKey == Qt::Key_Backspace || qtKey == Qt::Key_Delete) {
-        const ComposeKeyDownInput key = Keys_FromQt(qtKey, modifiers);
-        Keys_ComposeKeyDown(key.KeyCode, key.Shift);
+        Keys_TrackKeyDown(qtKey, modifiers);
         return {};
     }
     const ComposeInput composed = Keys_ComposeKeyPress(qtKey, modifiers, text);

@@ -68,8 +68,8 @@ UnitLoadResult loadIntoEditor(const QString& FileName, bool asImport)
     editorList().fillFromEntries(entries);
     editorList().setColumnFonts(userColumnFonts());
     e.EditorUnitChanged = false;
-    if (result == UnitLoadResult::Loaded)
-        ++e.EditorUnitLoads;
+    ++e.EditorUnitLoads;
+    e.EditorUnitLastLoad = result;
     return result;
 }
 

@@ -14,9 +14,10 @@ struct EditorUnit {
     bool EditorUnitChanged = false;
     // A unit is shown in the editor's area (the editor page opens and closes it).
     bool EditorUnitOpen = false;
-    // Counts the units read into the editor, so that the page sees that the library
-    // opened one.
+    // Counts the reads into the editor and keeps the last one's outcome, so that the page
+    // sees what the library did.
     int EditorUnitLoads = 0;
+    UnitLoadResult EditorUnitLastLoad = UnitLoadResult::Loaded;
     UnitProperties props;
 };
 

@@ -9,6 +9,7 @@
 #include "frame/program.h"
 #include "frame/twips.h"
 #include "mainwin/frm_main.h"
+#include "mainwin/main_window_parts.h"
 #include "study/study_state.h"
 #include "units/compose.h"
 
@@ -67,14 +68,6 @@ bool isNavigationKey(int key)
     }
 }
 
-QFont arial(qreal points, bool bold = false)
-{
-    QFont f(QStringLiteral("Arial"));
-    f.setPointSizeF(points);
-    f.setBold(bold);
-    return f;
-}
-
 } // namespace
 
 // ---- The list view ----
@@ -120,8 +113,7 @@ void EditorListView::fitRowNumbers()
 void EditorListView::keyPressEvent(QKeyEvent* event)
 {
     if (isNavigationKey(event->key())) {
-        const ComposeKeyDownInput key = Keys_FromQt(event->key(), event->modifiers());
-        Keys_ComposeKeyDown(key.KeyCode, key.Shift);
+        Keys_TrackKeyDown(event->key(), event->modifiers());
         if (page_->unitOpen())
             QTableView::keyPressEvent(event);
         return;
@@ -151,7 +143,7 @@ EditorInputBox::EditorInputBox(int which, EditorPage* page, QWidget* parent)
     setReadOnly(true);
     setTabChangesFocus(false);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    setFont(arial(9, true));
+    setFont(MainWindow_Arial(9, true));
 }
 
 void EditorInputBox::keyPressEvent(QKeyEvent* event)
@@ -200,13 +192,13 @@ void EditorPage::createControls()
         " padding: 3px 6px; }"
         "QToolButton:disabled { color: rgb(120,120,170); border-color: rgb(40,40,140); }"
         "QToolButton:hover { background: rgb(0,0,200); }"));
-    Toolbar->setFont(arial(9));
+    Toolbar->setFont(MainWindow_Arial(9));
     for (int b = New; b <= Close; ++b) {
         auto* button = new QToolButton(Toolbar);
         button->setObjectName(QStringLiteral("tbButton%1").arg(b));
         button->setToolButtonStyle(Qt::ToolButtonTextOnly);
         button->setFocusPolicy(Qt::NoFocus);
-        button->setFont(arial(9));
+        button->setFont(MainWindow_Arial(9));
         Toolbar->addWidget(button);
         connect(button, &QToolButton::clicked, this, [this, b] { Toolbar_Click(b); });
         tbButton[b] = button;
@@ -251,7 +243,7 @@ void EditorPage::createControls()
         lblBar[w] = new QLabel(picBar[w]);
         lblBar[w]->setObjectName(QStringLiteral("lblBar%1").arg(w));
         lblBar[w]->setGeometry(0, 0, picBar[w]->width(), picBar[w]->height());
-        lblBar[w]->setFont(arial(12, true));
+        lblBar[w]->setFont(MainWindow_Arial(12, true));
         lblBar[w]->setStyleSheet(QStringLiteral("color: white;"));
 
         FGList[w] = new EditorListView(w, this, picEditorGUI);
@@ -263,7 +255,7 @@ void EditorPage::createControls()
         TXTCell[w] = new QLabel(picEditorGUI);
         TXTCell[w]->setObjectName(QStringLiteral("TXTCell%1").arg(w));
         TXTCell[w]->setGeometry(twRect(ListLeft, InputTop[w], 2235, InputHeight));
-        TXTCell[w]->setFont(arial(9, true));
+        TXTCell[w]->setFont(MainWindow_Arial(9, true));
         TXTCell[w]->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         TXTCell[w]->setWordWrap(true);
         TXTCell[w]->setStyleSheet(QStringLiteral("color: white;"));
@@ -294,7 +286,7 @@ void EditorPage::createKeyHelp()
         lblKeyHelp[k] = new QLabel(bar);
         lblKeyHelp[k]->setObjectName(QStringLiteral("lblKeyHelp%1").arg(k));
         lblKeyHelp[k]->setGeometry(twRect(2220, top, 8000, KeyHelpRowHeight - 20));
-        lblKeyHelp[k]->setFont(arial(8.25));
+        lblKeyHelp[k]->setFont(MainWindow_Arial(8.25));
         lblKeyHelp[k]->setStyleSheet(QStringLiteral("color: white;"));
         picKeyHelp[k]->setBuddy(lblKeyHelp[k]);
     }
@@ -463,7 +455,6 @@ void EditorPage::Editor_Opened()
     EditorUnit& e = editorUnit();
     e.EditorUnitOpen = true;
     e.EditorUnitChanged = false;
-    loadSerial_ = e.EditorUnitLoads;
     subModel_.setColumnFonts(editorList().columnFonts());
     picEditorGUI->show();
     Toolbar_Refresh();
@@ -486,12 +477,15 @@ void EditorPage::Editor_OpenUnit()
         return;
     if (unitOpen() && main_.InputMode == FRMMain::EditorInput::Entry)
         Editor_ChangeMode(1);
-    const int before = editorUnit().EditorUnitLoads;
+    const EditorUnit& e = editorUnit();
+    const int before = e.EditorUnitLoads;
     Study_Library()->openLibrary(LibraryPurpose::OpenForEditor, &main_);
-    if (editorUnit().EditorUnitLoads != before)
+    if (e.EditorUnitLoads == before)
+        Editor_StatusOutPut_FileName();
+    else if (e.EditorUnitLastLoad == UnitLoadResult::Loaded)
         Editor_Opened();
     else
-        Editor_StatusOutPut_FileName();
+        Editor_Close(false); // the old unit is gone and the new one was not read
 }
 
 void EditorPage::Editor_SaveUnit(bool saveAs)
@@ -597,7 +591,7 @@ void EditorPage::Editor_SetFont(int which)
 {
     const auto& fonts = lists_.list(which).columnFonts();
     const int column = lists_.current[which].column;
-    TXTInput[which]->setFont(fonts ? (*fonts)[column] : arial(9, true));
+    TXTInput[which]->setFont(fonts ? (*fonts)[column] : MainWindow_Arial(9, true));
 }
 
 void EditorPage::Lists_Refresh()

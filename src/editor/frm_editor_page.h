@@ -171,5 +171,4 @@ private:
     int LastListRow = 0;
     int LastListCol = 0;
     bool syncing_ = false; // the program moves the views' current cells
-    int loadSerial_ = 0;
 };

@@ -5,6 +5,7 @@
 #include "frame/program.h"
 #include "frame/twips.h"
 #include "mainwin/frm_main.h"
+#include "mainwin/main_window_parts.h"
 #include "units/compose.h"
 
 #include <QCloseEvent>
@@ -42,9 +43,7 @@ FRMKeys::FRMKeys(EditorPage* page)
     setObjectName(QStringLiteral("FRMKeys"));
     setAttribute(Qt::WA_ShowWithoutActivating);
     setFixedSize(twSize(6915, 2010));
-    QFont font(QStringLiteral("Arial"));
-    font.setPointSize(9);
-    font.setBold(true);
+    const QFont font = MainWindow_Arial(9, true);
     for (int row = 0; row < 4; ++row) {
         const QString chars = QString::fromUtf16(RowChars[row]);
         for (int k = 0; k < chars.size(); ++k) {
@@ -64,9 +63,7 @@ FRMKeys::FRMKeys(EditorPage* page)
     lblHint->setObjectName(QStringLiteral("lblHint"));
     lblHint->setGeometry(twRect(60, 1620, 6795, 390));
     lblHint->setWordWrap(true);
-    QFont hint(QStringLiteral("Arial"));
-    hint.setPointSizeF(8.25);
-    lblHint->setFont(hint);
+    lblHint->setFont(MainWindow_Arial(8.25));
     Texts_Load();
 }
 

@@ -6,6 +6,7 @@
 #include "frame/program.h"
 #include "frame/twips.h"
 #include "mainwin/frm_main.h"
+#include "mainwin/main_window_parts.h"
 #include "units/compose.h"
 
 #include <QCheckBox>
@@ -26,9 +27,7 @@ frmSearch::frmSearch(EditorPage* page)
     setObjectName(QStringLiteral("frmSearch"));
     setModal(false);
     setFixedSize(twSize(5490, 2055));
-    QFont arial(QStringLiteral("Arial"));
-    arial.setPointSize(9);
-    setFont(arial);
+    setFont(MainWindow_Arial(9));
 
     lblFind = new QLabel(this);
     lblFind->setObjectName(QStringLiteral("lblFind"));
@@ -158,8 +157,7 @@ bool frmSearch::eventFilter(QObject* watched, QEvent* event)
         const int k = key->key();
         if (k == Qt::Key_Backspace || k == Qt::Key_Tab || k == Qt::Key_Return ||
             k == Qt::Key_Enter) {
-            const ComposeKeyDownInput down = Keys_FromQt(k, key->modifiers());
-            Keys_ComposeKeyDown(down.KeyCode, down.Shift);
+            Keys_TrackKeyDown(k, key->modifiers());
             return false;
         }
         const ComposeInput composed = Keys_ComposeKeyPress(k, key->modifiers(), key->text());

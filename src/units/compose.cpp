@@ -231,6 +231,12 @@ QChar Keys_ComposeKeyDown(int keyCode, int shift)
     return QChar();
 }
 
+void Keys_TrackKeyDown(int qtKey, Qt::KeyboardModifiers modifiers)
+{
+    const ComposeKeyDownInput key = Keys_FromQt(qtKey, modifiers);
+    Keys_ComposeKeyDown(key.KeyCode, key.Shift);
+}
+
 QChar Keys_ComposeChar(QChar c)
 {
     int& state = prog().ComposeState;

@@ -43,6 +43,11 @@ ComposeKeyDownInput Keys_FromQt(int qtKey, Qt::KeyboardModifiers modifiers);
 // key. Returns "¡" or "¿" when the combination types that mark, else a null character.
 QChar Keys_ComposeKeyDown(int keyCode, int shift);
 
+// The key-down step alone for a Qt key press whose character the field handles by its
+// own rules (Backspace, Enter, Tab and the like): the modifiers are recorded, nothing is
+// composed.
+void Keys_TrackKeyDown(int qtKey, Qt::KeyboardModifiers modifiers);
+
 // The key-press step, not called while Ctrl alone is held (ComposeState 2): the typed
 // character or the composed one; a null character swallows the key.
 QChar Keys_ComposeChar(QChar c);

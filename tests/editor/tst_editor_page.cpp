@@ -84,6 +84,7 @@ private slots:
     void questionsAnsweredNo_data();
     void questionsAnsweredNo();
     void saveWithPathAnsweredNoOpensLibrary();
+    void openUnreadableUnitClosesEditor();
     void failedSaveKeepsOldFile();
     void statusLine_data();
     void statusLine();
@@ -266,6 +267,26 @@ void TestEditorPage::saveWithPathAnsweredNoOpensLibrary()
     w.page->tbButton[EditorPage::Save]->click();
     QVERIFY(libraryShown);
     QVERIFY(!QFile::exists(t.p().UsersDir() + "/Anna/verbs.lxu"));
+}
+
+// A unit the program cannot read leaves no half-opened editor behind.
+void TestEditorPage::openUnreadableUnitClosesEditor()
+{
+    TestProgram t;
+    EditorWindow w(t);
+    t.writeFile(
+        "Users/Anna/future.lxu",
+        UnitFile_Bytes({"\"v9.99\"", "\"i0;01.01.2020;0;00.00.0000\"", "\"i1;\"", "\"i2;\""}));
+    w.page->tbButton[EditorPage::New]->click();
+    w.type(0, "kept?");
+    t.ui().expectMessage(MsgAnswer::Yes, LangText(228).left(20));
+    t.ui().expectMessage(MsgAnswer::Ok, LangText(565).left(20));
+    libraryChooses(t, "future");
+    w.page->tbButton[EditorPage::Open]->click();
+    QVERIFY(t.ui().allAnswersUsed());
+    QVERIFY(!w.page->picEditorGUI->isVisible());
+    QVERIFY(!editorUnit().EditorUnitOpen);
+    QVERIFY(!w.page->tbButton[EditorPage::Save]->isEnabled());
 }
 
 #ifdef Q_OS_UNIX
