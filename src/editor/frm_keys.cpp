@@ -10,7 +10,6 @@
 
 #include <QCloseEvent>
 #include <QLabel>
-#include <QTimer>
 #include <QToolButton>
 
 namespace {
@@ -82,18 +81,16 @@ void FRMKeys::cmdKeys_Click(int index) { page_->Keys_Insert(QString(Keys_Special
 
 bool FRMKeys::event(QEvent* event)
 {
+    const bool handled = QWidget::event(event);
     // Nothing to type into without a unit.
     if (event->type() == QEvent::WindowActivate && !page_->unitOpen())
-        QTimer::singleShot(0, this, &QWidget::close);
-    return QWidget::event(event);
+        close();
+    return handled;
 }
 
 void FRMKeys::closeEvent(QCloseEvent* event)
 {
     QWidget::closeEvent(event);
-    if (page_->unitOpen())
-        QTimer::singleShot(0, page_, [page = page_] {
-            if (page->unitOpen() && page->mainWindow().InputMode == FRMMain::EditorInput::List)
-                page->FGList[page->lists().ActiveList]->setFocus();
-        });
+    if (page_->unitOpen() && page_->mainWindow().InputMode == FRMMain::EditorInput::List)
+        page_->FGList[page_->lists().ActiveList]->setFocus();
 }

@@ -16,7 +16,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTimer>
 
 frmSearch::frmSearch(EditorPage* page)
     : QDialog(&page->mainWindow(), Qt::Tool | Qt::WindowStaysOnTopHint |
@@ -138,16 +137,17 @@ void frmSearch::Keys_Insert(const QString& text)
 
 bool frmSearch::event(QEvent* event)
 {
+    const bool handled = QDialog::event(event);
     if (event->type() == QEvent::WindowActivate) {
         if (!page_->unitOpen()) {
-            QTimer::singleShot(0, this, &QDialog::reject);
+            reject();
         } else {
             if (page_->mainWindow().InputMode == FRMMain::EditorInput::Entry)
                 page_->Editor_ChangeMode(1);
             page_->mainWindow().InputMode = FRMMain::EditorInput::Search;
         }
     }
-    return QDialog::event(event);
+    return handled;
 }
 
 bool frmSearch::eventFilter(QObject* watched, QEvent* event)
