@@ -76,9 +76,12 @@ int main(int argc, char* argv[])
         return 1;
 
     constexpr int rounds = 5;
+    // The last unit read stays until the next replaces it, as in the editor.
+    Unit kept;
     const double read = BestOf(rounds, [&] {
         Unit unit;
         Unit_Load(big, unit);
+        kept = std::move(unit);
     });
     const auto openIntoPage = [&](const QString& path) {
         Files_LoadUnitIntoEditor(path);
