@@ -2,6 +2,7 @@
 // Every window of the main program, built as a test sweep needs it: Anna logged in, a
 // unit of two entries in the study records, and the window filled as it first shows.
 
+#include "editor/frm_printer.h"
 #include "frame/frm_error.h"
 #include "lang/frm_lang_selection.h"
 #include "lang/frm_load_proc.h"
@@ -44,7 +45,7 @@ inline QStringList AppWindow_Names()
 {
     return {"language_selection", "loading_window", "error_dialog", "intro",      "login",
             "password_dialog",    "main_window",    "unit_library", "conversion", "option_sheets",
-            "test_run",           "learn_run",      "result_view",  "task_list"};
+            "test_run",           "learn_run",      "result_view",  "task_list",  "print_dialog"};
 }
 
 // Anna logged in with her options folder, and a unit of two entries to run.
@@ -111,6 +112,11 @@ inline std::unique_ptr<QWidget> AppWindow_Build(int index, LoginHost& host)
         studyState().handOver.testTasks = {{folder + "Lesson twelve.lxu", "Vocabulary and more"}};
         studyState().handOver.learnTasks = {{folder + "Lesson thirteen.lxu*", "<default>"}};
         auto* d = new frmTasks(nullptr);
+        d->Form_Load();
+        return std::unique_ptr<QWidget>(d);
+    }
+    case 14: {
+        auto* d = new frmPrinter(studyState().entries, "Anna/unit.lxu", {"PDF"});
         d->Form_Load();
         return std::unique_ptr<QWidget>(d);
     }
