@@ -4,6 +4,7 @@
 
 #include "editor/frm_printer.h"
 #include "frame/frm_error.h"
+#include "frame/frm_font_settings.h"
 #include "lang/frm_lang_selection.h"
 #include "lang/frm_load_proc.h"
 #include "library/frm_file_handler.h"
@@ -45,7 +46,8 @@ inline QStringList AppWindow_Names()
 {
     return {"language_selection", "loading_window", "error_dialog", "intro",      "login",
             "password_dialog",    "main_window",    "unit_library", "conversion", "option_sheets",
-            "test_run",           "learn_run",      "result_view",  "task_list",  "print_dialog"};
+            "test_run",           "learn_run",      "result_view",  "task_list",  "print_dialog",
+            "font_dialog"};
 }
 
 // Anna logged in with her options folder, and a unit of two entries to run.
@@ -120,6 +122,8 @@ inline std::unique_ptr<QWidget> AppWindow_Build(int index, LoginHost& host)
         d->Form_Load();
         return std::unique_ptr<QWidget>(d);
     }
+    case 15:
+        return std::make_unique<frmFontSettings>(prog().currentUser()->Fonts[0]);
     default:
         return nullptr;
     }
