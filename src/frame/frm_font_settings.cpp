@@ -143,17 +143,7 @@ void frmFontSettings::Font_SetNew()
 void frmFontSettings::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
-    for (QWidget* w : ToolWindows_Shown()) {
-        hiddenTools_.append(w);
-        w->hide();
-    }
+    aside_ = std::make_unique<ToolWindowsAside>();
     connect(
-        this, &QDialog::finished, this,
-        [this] {
-            for (const QPointer<QWidget>& w : std::as_const(hiddenTools_))
-                if (w)
-                    w->show();
-            hiddenTools_.clear();
-        },
-        Qt::SingleShotConnection);
+        this, &QDialog::finished, this, [this] { aside_.reset(); }, Qt::SingleShotConnection);
 }

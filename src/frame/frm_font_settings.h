@@ -2,12 +2,13 @@
 // The font dialog: chooses the name, size, bold and italic of one font slot, with a
 // preview.
 
+#include "frame/forms.h"
 #include "users/user_record.h"
 
 #include <QDialog>
-#include <QPointer>
 #include <QStringList>
 #include <array>
+#include <memory>
 
 class QCheckBox;
 class QComboBox;
@@ -41,7 +42,7 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    std::unique_ptr<ToolWindowsAside> aside_;
     FontDescription& font_;
     QStringList fonts_;
-    QList<QPointer<QWidget>> hiddenTools_;
 };

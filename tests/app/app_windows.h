@@ -11,7 +11,9 @@
 #include "main/frm_convert.h"
 #include "main/frm_intro.h"
 #include "main/main_state.h"
+#include "mainwin/frm_hints.h"
 #include "mainwin/frm_main.h"
+#include "mainwin/frm_start_screen.h"
 #include "study/frm_option_handler.h"
 #include "study/frm_result.h"
 #include "study/frm_study_main.h"
@@ -47,7 +49,7 @@ inline QStringList AppWindow_Names()
     return {"language_selection", "loading_window", "error_dialog", "intro",      "login",
             "password_dialog",    "main_window",    "unit_library", "conversion", "option_sheets",
             "test_run",           "learn_run",      "result_view",  "task_list",  "print_dialog",
-            "font_dialog"};
+            "font_dialog",        "start_dialog",   "tips_window"};
 }
 
 // Anna logged in with her options folder, and a unit of two entries to run.
@@ -124,6 +126,10 @@ inline std::unique_ptr<QWidget> AppWindow_Build(int index, LoginHost& host)
     }
     case 15:
         return std::make_unique<frmFontSettings>(prog().currentUser()->Fonts[0]);
+    case 16:
+        return std::make_unique<frmStartScreen>(nullptr, nullptr);
+    case 17:
+        return std::make_unique<frmHints>(nullptr);
     default:
         return nullptr;
     }
