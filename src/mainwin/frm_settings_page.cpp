@@ -187,12 +187,13 @@ void SettingsPage::Groups_Texts()
         chkCheck2[index]->setAccessibleName(Caption_Plain(LangText(text)));
     }
     for (int k = 0; k < FontSlotCount; ++k) {
+        const std::size_t bold = 2 * std::size_t(k);
         lblFont[4 + k]->setText(LangText(247 + k));
-        CheckFonts[2 * k]->setText(LangText(251));
-        CheckFonts[2 * k + 1]->setText(LangText(252));
-        CheckFonts[2 * k]->setAccessibleName(LangText(247 + k) + QLatin1Char(' ') + LangText(251));
-        CheckFonts[2 * k + 1]->setAccessibleName(LangText(247 + k) + QLatin1Char(' ') +
-                                                 LangText(252));
+        CheckFonts[bold]->setText(LangText(251));
+        CheckFonts[bold + 1]->setText(LangText(252));
+        CheckFonts[bold]->setAccessibleName(LangText(247 + k) + QLatin1Char(' ') + LangText(251));
+        CheckFonts[bold + 1]->setAccessibleName(LangText(247 + k) + QLatin1Char(' ') +
+                                                LangText(252));
         cmdFontChange[k]->setAccessibleName(LangText(247 + k) + QStringLiteral(" ..."));
     }
     lblBiggerFont->setText(LangText(253));
@@ -214,9 +215,10 @@ void SettingsPage::Settings_LoadToGUI()
         chkCheck2[index]->setChecked(view.checks[index]);
     cmbBiggerFont->setCurrentIndex(view.biggerFontIndex);
     for (int k = 0; k < FontSlotCount; ++k) {
+        const std::size_t bold = 2 * std::size_t(k);
         lblFont[k]->setText(view.fonts[k].Name);
-        CheckFonts[2 * k]->setChecked(view.fonts[k].Bold);
-        CheckFonts[2 * k + 1]->setChecked(view.fonts[k].Italic);
+        CheckFonts[bold]->setChecked(view.fonts[k].Bold);
+        CheckFonts[bold + 1]->setChecked(view.fonts[k].Italic);
     }
     lblhelp9->setText(LangText(view.spreadsheetPathSet ? 260 : 259));
 }

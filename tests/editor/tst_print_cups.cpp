@@ -121,14 +121,7 @@ void TestPrintCups::unitReachesThePdfQueue()
     QVERIFY2(QPrinterInfo::availablePrinterNames().contains(Queue),
              qPrintable(QPrinterInfo::availablePrinterNames().join(", ")));
     EntryList list;
-    list.items.clear();
-    for (const auto& [foreign, native] :
-         {std::pair<QString, QString>{"tree", "Baum"}, {"house", "Haus"}}) {
-        MainVoc m;
-        m.Foreign = foreign;
-        m.Native = native;
-        list.items.append(m);
-    }
+    list.items = {MainVoc_Make("tree", "Baum"), MainVoc_Make("house", "Haus")};
     const QStringList before = pdfFiles();
     frmPrinter dlg(list, "Anna/animals.lxu", QPrinterInfo::availablePrinterNames());
     dlg.Form_Load();

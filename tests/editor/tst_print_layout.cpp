@@ -1,6 +1,7 @@
 // The printed word list as data: which entries become lines, and where each line, rule
 // and header text stands on its page.
 #include "editor/print_layout.h"
+#include "support/test_support.h"
 
 #include <QTest>
 
@@ -8,22 +9,12 @@ Q_DECLARE_METATYPE(PrintDirection)
 
 namespace {
 
-MainVoc mainVoc(const QString& foreign, const QString& native, QList<SubItem> subs = {})
-{
-    MainVoc m;
-    m.Foreign = foreign;
-    m.Native = native;
-    if (!subs.isEmpty())
-        m.SubItems = subs;
-    return m;
-}
-
 EntryList numbered(int count)
 {
     EntryList list;
     list.items.clear();
     for (int i = 0; i < count; ++i)
-        list.items.append(mainVoc(QStringLiteral("f%1").arg(i), QStringLiteral("n%1").arg(i)));
+        list.items.append(MainVoc_Make(QStringLiteral("f%1").arg(i), QStringLiteral("n%1").arg(i)));
     return list;
 }
 
@@ -100,18 +91,19 @@ void TestPrintLayout::collectLines_data()
     const SubItem sub{"sf", "sn", {}, {}};
     const SubItem noNative{"sf2", {}, {}, {}};
     QTest::addRow("main_then_complete_subs")
-        << QList<MainVoc>{mainVoc("f", "n", {sub, noNative})} << PrintDirection::ForeignNative
+        << QList<MainVoc>{MainVoc_Make("f", "n", {sub, noNative})} << PrintDirection::ForeignNative
         << QStringList{"f|n", ">sf|sn"};
-    QTest::addRow("native_first") << QList<MainVoc>{mainVoc("f", "n", {sub})}
+    QTest::addRow("native_first") << QList<MainVoc>{MainVoc_Make("f", "n", {sub})}
                                   << PrintDirection::NativeForeign << QStringList{"n|f", ">sn|sf"};
     QTest::addRow("main_without_native_hides_its_subs")
-        << QList<MainVoc>{mainVoc("f", {}, {sub}), mainVoc("g", "m")}
+        << QList<MainVoc>{MainVoc_Make("f", {}, {sub}), MainVoc_Make("g", "m")}
         << PrintDirection::ForeignNative << QStringList{"g|m"};
     QTest::addRow("empty_first_entry_leaves_no_gap")
-        << QList<MainVoc>{MainVoc(), mainVoc("g", "m")} << PrintDirection::ForeignNative
+        << QList<MainVoc>{MainVoc(), MainVoc_Make("g", "m")} << PrintDirection::ForeignNative
         << QStringList{"g|m"};
-    QTest::addRow("no_native_anywhere") << QList<MainVoc>{mainVoc("f", {}), mainVoc("g", {})}
-                                        << PrintDirection::ForeignNative << QStringList{};
+    QTest::addRow("no_native_anywhere")
+        << QList<MainVoc>{MainVoc_Make("f", {}), MainVoc_Make("g", {})}
+        << PrintDirection::ForeignNative << QStringList{};
 }
 
 void TestPrintLayout::collectLines()

@@ -70,22 +70,13 @@ const PdfWord* findWord(const QList<PdfWord>& words, const QString& text)
     return nullptr;
 }
 
-MainVoc entry(const QString& foreign, const QString& native, QList<SubItem> subs = {})
-{
-    MainVoc m;
-    m.Foreign = foreign;
-    m.Native = native;
-    if (!subs.isEmpty())
-        m.SubItems = subs;
-    return m;
-}
-
 EntryList numberedEntries(int count)
 {
     EntryList list;
     list.items.clear();
     for (int i = 1; i <= count; ++i)
-        list.items.append(entry(QStringLiteral("word%1").arg(i), QStringLiteral("Wort%1").arg(i)));
+        list.items.append(
+            MainVoc_Make(QStringLiteral("word%1").arg(i), QStringLiteral("Wort%1").arg(i)));
     return list;
 }
 
@@ -135,8 +126,9 @@ void TestPrinting::skippedEntriesLeaveNoGap()
     TestProgram t;
     t.logIn();
     EntryList list;
-    list.items = {MainVoc(), entry("lonely", {}, {{"hidden", "versteckt", {}, {}}}),
-                  entry("first", "erste", {{"sub", "unter", {}, {}}}), entry("next", "nächste")};
+    list.items = {MainVoc(), MainVoc_Make("lonely", {}, {{"hidden", "versteckt", {}, {}}}),
+                  MainVoc_Make("first", "erste", {{"sub", "unter", {}, {}}}),
+                  MainVoc_Make("next", "nächste")};
     const QString pdf = t.dir() + "/out.pdf";
     QPrinter printer(QPrinter::HighResolution);
     Printer_SetUpPdf(printer, pdf);
@@ -167,7 +159,7 @@ void TestPrinting::nativeFirstInUserFonts()
     anna.Fonts[1].Size = 14;
     t.logIn(anna);
     EntryList list;
-    list.items = {entry("Mmmm", "Wwwwiiii")};
+    list.items = {MainVoc_Make("Mmmm", "Wwwwiiii")};
     const QString pdf = t.dir() + "/out.pdf";
     QPrinter printer(QPrinter::HighResolution);
     Printer_SetUpPdf(printer, pdf);

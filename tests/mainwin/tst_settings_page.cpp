@@ -16,27 +16,38 @@
 
 Q_DECLARE_METATYPE(SettingsCheck)
 
+Q_DECLARE_METATYPE(UserRecord)
+
 namespace {
-int UserRecord::*fieldOf(SettingsCheck check)
+// A record with this one of its six page flags on.
+UserRecord onlyFlag(int UserRecord::*flag)
 {
-    switch (check) {
-    case CheckStartDialogue:
-        return &UserRecord::ShowStartDialogue;
-    case CheckHelpTexts:
-        return &UserRecord::HelpTextsActive;
-    case CheckButtonHelp:
-        return &UserRecord::ButtonHelpActive;
-    case CheckShowTime:
-        return &UserRecord::ShowTime;
-    case CheckWindowSize:
-        return &UserRecord::WindowSizeControl;
-    case CheckVocHints:
-        break;
-    }
-    return &UserRecord::ShowVocHints;
+    UserRecord u;
+    u.ShowStartDialogue = u.HelpTextsActive = u.ButtonHelpActive = 0;
+    u.ShowTime = u.WindowSizeControl = u.ShowVocHints = 0;
+    u.*flag = 1;
+    return u;
+}
+
+QList<int> flags(const UserRecord& u)
+{
+    return {u.ShowStartDialogue, u.HelpTextsActive,   u.ButtonHelpActive,
+            u.ShowTime,          u.WindowSizeControl, u.ShowVocHints};
 }
 
 FontDescription arial10() { return FontDescription(); }
+
+// Anna logged in on a main window that shows the Settings page.
+struct OnSettingsPage {
+    explicit OnSettingsPage(TestProgram& t)
+    {
+        t.logIn();
+        MainWindow_LogIn(main);
+        main.Mode_Switch(FRMMain::ModeSettings);
+    }
+    FRMMain main;
+    SettingsPage& page = *main.settingsPage;
+};
 } // namespace
 
 class TestSettingsPage : public QObject {
@@ -58,32 +69,31 @@ private slots:
 void TestSettingsPage::eachBoxShowsItsFlag_data()
 {
     QTest::addColumn<SettingsCheck>("check");
-    QTest::addRow("start_dialogue") << CheckStartDialogue;
-    QTest::addRow("help_texts") << CheckHelpTexts;
-    QTest::addRow("button_help") << CheckButtonHelp;
-    QTest::addRow("show_time") << CheckShowTime;
-    QTest::addRow("window_size") << CheckWindowSize;
-    QTest::addRow("voc_hints") << CheckVocHints;
+    QTest::addColumn<UserRecord>("user");
+    QTest::addRow("start_dialogue")
+        << CheckStartDialogue << onlyFlag(&UserRecord::ShowStartDialogue);
+    QTest::addRow("help_texts") << CheckHelpTexts << onlyFlag(&UserRecord::HelpTextsActive);
+    QTest::addRow("button_help") << CheckButtonHelp << onlyFlag(&UserRecord::ButtonHelpActive);
+    QTest::addRow("show_time") << CheckShowTime << onlyFlag(&UserRecord::ShowTime);
+    QTest::addRow("window_size") << CheckWindowSize << onlyFlag(&UserRecord::WindowSizeControl);
+    QTest::addRow("voc_hints") << CheckVocHints << onlyFlag(&UserRecord::ShowVocHints);
 }
 
 // One flag on and every other off: only its box is ticked, and it goes back alone.
 void TestSettingsPage::eachBoxShowsItsFlag()
 {
     QFETCH(SettingsCheck, check);
-    UserRecord user;
-    for (SettingsCheck c : SettingsChecks)
-        user.*fieldOf(c) = c == check ? 1 : 0;
+    QFETCH(UserRecord, user);
     QString path;
-    SettingsView view = Settings_LoadToGUI(user, path);
+    const SettingsView view = Settings_LoadToGUI(user, path);
     for (SettingsCheck c : SettingsChecks)
         QCOMPARE(view.checks[c], c == check);
 
     UserRecord back;
-    for (SettingsCheck c : SettingsChecks)
-        back.*fieldOf(c) = 7;
+    back.ShowStartDialogue = back.HelpTextsActive = back.ButtonHelpActive = 7;
+    back.ShowTime = back.WindowSizeControl = back.ShowVocHints = 7;
     Settings_SaveFromGUI(view, back);
-    for (SettingsCheck c : SettingsChecks)
-        QCOMPARE(back.*fieldOf(c), c == check ? 1 : 0);
+    QCOMPARE(flags(back), flags(user));
 }
 
 void TestSettingsPage::biggerFontEntry_data()
@@ -165,11 +175,8 @@ void TestSettingsPage::standardFontsAndFourPoints()
 void TestSettingsPage::warningOnlyWhileFontsAreDefault()
 {
     TestProgram t;
-    t.logIn();
-    FRMMain m;
-    MainWindow_LogIn(m);
-    m.Mode_Switch(FRMMain::ModeSettings);
-    SettingsPage& page = *m.settingsPage;
+    OnSettingsPage s(t);
+    SettingsPage& page = s.page;
     t.ui().expectMessage(MsgAnswer::Ok, "Changing the font settings can cause problems");
     t.ui().onModal("frmFontSettings", [](QDialog* d) {
         auto* dlg = static_cast<frmFontSettings*>(d);
@@ -195,11 +202,9 @@ void TestSettingsPage::warningOnlyWhileFontsAreDefault()
 void TestSettingsPage::endWritesTheBoxes()
 {
     TestProgram t;
-    t.logIn();
-    FRMMain m;
-    MainWindow_LogIn(m);
-    m.Mode_Switch(FRMMain::ModeSettings);
-    SettingsPage& page = *m.settingsPage;
+    OnSettingsPage s(t);
+    FRMMain& m = s.main;
+    SettingsPage& page = s.page;
     QVERIFY(page.chkCheck2[CheckButtonHelp]->isChecked());
     page.chkCheck2[CheckButtonHelp]->setChecked(false);
     page.cmbBiggerFont->setCurrentIndex(5);
@@ -213,11 +218,9 @@ void TestSettingsPage::endWritesTheBoxes()
 void TestSettingsPage::clockAndMinimiseFollowAClick()
 {
     TestProgram t;
-    t.logIn();
-    FRMMain m;
-    MainWindow_LogIn(m);
-    m.Mode_Switch(FRMMain::ModeSettings);
-    SettingsPage& page = *m.settingsPage;
+    OnSettingsPage s(t);
+    FRMMain& m = s.main;
+    SettingsPage& page = s.page;
     QVERIFY(m.lblTime->isVisible());
     page.chkCheck2[CheckShowTime]->click();
     QVERIFY(!m.lblTime->isVisible());
