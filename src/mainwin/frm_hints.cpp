@@ -56,7 +56,10 @@ frmHints::frmHints(FRMMain* main) : QDialog(main), main_(main)
 
     lblLink = new QLabel(this);
     lblLink->setObjectName(QStringLiteral("lblLink"));
-    lblLink->setGeometry(twRect(120, 3105, 5085, 300));
+    // The archive's address may need a second line.
+    lblLink->setGeometry(twRect(120, 3060, 5085, 510));
+    lblLink->setWordWrap(true);
+    lblLink->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     QFont linkFont = MainWindow_Arial(9.75, true);
     linkFont.setUnderline(true);
     lblLink->setFont(linkFont);

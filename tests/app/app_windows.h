@@ -128,8 +128,12 @@ inline std::unique_ptr<QWidget> AppWindow_Build(int index, LoginHost& host)
         return std::make_unique<frmFontSettings>(prog().currentUser()->Fonts[0]);
     case 16:
         return std::make_unique<frmStartScreen>(nullptr, nullptr);
-    case 17:
-        return std::make_unique<frmHints>(nullptr);
+    case 17: {
+        // The tip with the longer of the two links.
+        auto* d = new frmHints(nullptr);
+        d->Hint_Show(1);
+        return std::unique_ptr<QWidget>(d);
+    }
     default:
         return nullptr;
     }
