@@ -1,24 +1,18 @@
 // Laying out a large unit for printing against walking its entries once, and how many
 // pages a second the replay writes into a PDF.
+#include "bench_program.h"
 #include "bench_timing.h"
 #include "editor/print_layout.h"
 #include "editor/print_output.h"
-#include "frame/program.h"
-#include "main/main_state.h"
-#include "support/scripted_interaction.h"
 
 #include <QApplication>
 #include <QPrinter>
-#include <QTemporaryDir>
 #include <cstdio>
 
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
-    QTemporaryDir dir;
-    Program program(dir.path(), dir.filePath("settings.ini"),
-                    std::make_unique<ScriptedInteraction>());
-    MainState_Install(program);
+    BenchProgram bench;
 
     constexpr int mains = 100'000;
     EntryList entries;
@@ -74,7 +68,7 @@ int main(int argc, char* argv[])
     const PrintLayout pages = Printer_LayOut(part, setup);
     const double replay = BestOf(2, [&] {
         QPrinter printer(QPrinter::HighResolution);
-        Printer_SetUpPdf(printer, dir.filePath("bench.pdf"));
+        Printer_SetUpPdf(printer, bench.dir.filePath("bench.pdf"));
         Printer_Replay(printer, pages);
     });
     std::printf("print_pdf_pages_per_s: %.0f\n", pages.pages / (replay / 1e9));
