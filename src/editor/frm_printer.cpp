@@ -77,11 +77,11 @@ frmPrinter::frmPrinter(EntryList entries, QString unitPath, QStringList printerN
     }
     cmdOK = new QPushButton(this);
     cmdOK->setObjectName(QStringLiteral("cmdOK"));
-    cmdOK->setGeometry(twRect(2850, 2175, 1005, 330));
+    cmdOK->setGeometry(twRect(2820, 2175, 900, 330));
     cmdOK->setDefault(true);
     cmdClose = new QPushButton(this);
     cmdClose->setObjectName(QStringLiteral("cmdClose"));
-    cmdClose->setGeometry(twRect(3915, 2175, 1005, 330));
+    cmdClose->setGeometry(twRect(3750, 2175, 1170, 330));
     cmdClose->setAutoDefault(false);
     connect(cmdOK, &QPushButton::clicked, this, &frmPrinter::cmdOK_Click);
     connect(cmdClose, &QPushButton::clicked, this, &QDialog::reject);
