@@ -22,6 +22,8 @@ PACKAGES=(
   fonts-liberation
   # the assistant's tests: a notification-area host under Xvfb, and clicks on its icon
   trayer xdotool
+  # printing: the print scheduler and a queue that writes PDF files
+  cups printer-driver-cups-pdf
 )
 
 missing=()

@@ -2,6 +2,7 @@
 
 #include "editor/editor_unit.h"
 #include "editor/frm_keys.h"
+#include "editor/frm_printer.h"
 #include "editor/frm_search.h"
 #include "frame/addresses.h"
 #include "frame/forms.h"
@@ -392,6 +393,7 @@ void EditorPage::Toolbar_Click(int button)
         break;
     case Print:
         lists_.EditorLists_AllSave();
+        Printer_Show(&main_);
         break;
     case Chars:
         ToolWindows_Show({false, hidden.search});

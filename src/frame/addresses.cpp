@@ -19,3 +19,7 @@ QString Address_VocArchive()
 {
     return read("VocArchivePage", "https://www.lexmera.org/vocabulary");
 }
+QString Address_VocArchiveGerman()
+{
+    return read("VocArchivePageGerman", "https://www.lexmera.org/de/vocabulary");
+}

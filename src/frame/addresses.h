@@ -4,7 +4,8 @@
 
 #include <QString>
 
-QString Address_SupportMail();  // System/SupportMail
-QString Address_HomePage();     // System/HomePage
-QString Address_LangPackPage(); // System/LangPackPage
-QString Address_VocArchive();   // System/VocArchivePage
+QString Address_SupportMail();      // System/SupportMail
+QString Address_HomePage();         // System/HomePage
+QString Address_LangPackPage();     // System/LangPackPage
+QString Address_VocArchive();       // System/VocArchivePage
+QString Address_VocArchiveGerman(); // System/VocArchivePageGerman, the archive in German

@@ -24,6 +24,21 @@ QList<QWidget*> ToolWindows_Shown()
     return shown;
 }
 
+ToolWindowsAside::ToolWindowsAside()
+{
+    for (QWidget* w : ToolWindows_Shown()) {
+        hidden_.append(w);
+        w->hide();
+    }
+}
+
+ToolWindowsAside::~ToolWindowsAside()
+{
+    for (const QPointer<QWidget>& w : std::as_const(hidden_))
+        if (w)
+            w->show();
+}
+
 void ToolWindows_CloseAll()
 {
     for (QWidget* w : ToolWindows_Shown())

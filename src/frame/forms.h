@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QList>
+#include <QPointer>
 #include <QString>
 #include <QWidget>
 
@@ -16,6 +17,18 @@ template <typename Window> Window* Window_Find()
 }
 // The program's tool windows on screen (the special characters, the search).
 QList<QWidget*> ToolWindows_Shown();
+// While it lives, the tool windows that were on screen stand aside; they come back when
+// it ends (a modal dialog over the main window).
+class ToolWindowsAside {
+public:
+    ToolWindowsAside();
+    ~ToolWindowsAside();
+    ToolWindowsAside(const ToolWindowsAside&) = delete;
+    ToolWindowsAside& operator=(const ToolWindowsAside&) = delete;
+
+private:
+    QList<QPointer<QWidget>> hidden_;
+};
 // Closes them: an error dialog must not stand behind them.
 void ToolWindows_CloseAll();
 // Hands a web address or a document to the desktop; `minimise` (the main window) goes

@@ -5,7 +5,9 @@
 #include "editor/frm_editor_page.h"
 #include "frame/registered.h"
 #include "library/frm_file_handler.h"
+#include "mainwin/frm_hints.h"
 #include "mainwin/frm_main.h"
+#include "mainwin/frm_start_screen.h"
 #include "mainwin/main_window_parts.h"
 #include "study/frm_study_pages.h"
 #include "study/frm_tasks.h"
@@ -35,10 +37,40 @@ void MainState_Install(Program& p)
     p.setRecords(std::move(state));
 }
 
+namespace {
+// The start dialog's steps on the editor and the test page.
+class MainStartActions : public QObject, public StartActions {
+public:
+    explicit MainStartActions(FRMMain& main) : QObject(&main), main_(main) {}
+
+    void Start_NewUnit() override
+    {
+        main_.Mode_Switch(FRMMain::ModeEditor);
+        // A unit open in the editor is replaced without a question.
+        studyState().entries.reset();
+        static_cast<EditorPage*>(main_.page(FRMMain::PageEditor))->Editor_New();
+    }
+    void Start_TestUnits() override
+    {
+        main_.Mode_Switch(FRMMain::ModeTest);
+        StudyPages::of(&main_)->cmdTestAdd_Click();
+    }
+    // The import from the vocabulary archive comes with the import dialog.
+    void Start_ArchiveImport() override { main_.Mode_Switch(FRMMain::ModeEditor); }
+
+private:
+    FRMMain& main_;
+};
+} // namespace
+
 void MainWindow_BuildPages(FRMMain& main)
 {
     main.setPage(FRMMain::PageEditor, new EditorPage(main, main.frmFrame[FRMMain::PageEditor]));
     auto* pages = new StudyPages(&main);
     QObject::connect(pages, &StudyPages::tasksRequested, &main, [&main] { Tasks_Show(main); });
     main.setHandOver(&studyState().handOver);
+    auto* actions = new MainStartActions(main);
+    QObject::connect(&main, &FRMMain::hintsRequested, &main, [&main] { Hints_Show(&main); });
+    QObject::connect(&main, &FRMMain::startDialogRequested, &main,
+                     [&main, actions] { StartScreen_Show(&main, actions); });
 }

@@ -3,14 +3,18 @@
 // unit of two entries in the study records, and the window filled as it first shows.
 
 #include "editor/frm_editor_page.h"
+#include "editor/frm_printer.h"
 #include "frame/frm_error.h"
+#include "frame/frm_font_settings.h"
 #include "lang/frm_lang_selection.h"
 #include "lang/frm_load_proc.h"
 #include "library/frm_file_handler.h"
 #include "main/frm_convert.h"
 #include "main/frm_intro.h"
 #include "main/main_state.h"
+#include "mainwin/frm_hints.h"
 #include "mainwin/frm_main.h"
+#include "mainwin/frm_start_screen.h"
 #include "study/frm_option_handler.h"
 #include "study/frm_result.h"
 #include "study/frm_study_main.h"
@@ -46,7 +50,8 @@ inline QStringList AppWindow_Names()
     return {
         "language_selection", "loading_window", "error_dialog", "intro",      "login",
         "password_dialog",    "main_window",    "unit_library", "conversion", "option_sheets",
-        "test_run",           "learn_run",      "result_view",  "task_list",  "editor_with_tools"};
+        "test_run",           "learn_run",      "result_view",  "task_list",  "editor_with_tools",
+        "print_dialog",       "font_dialog",    "start_dialog", "tips_window"};
 }
 
 // Anna logged in with her options folder, and a unit of two entries to run.
@@ -127,6 +132,21 @@ inline std::unique_ptr<QWidget> AppWindow_Build(int index, LoginHost& host)
         page->Editor_NewUnit();
         page->Keys_Show();
         page->Search_Show();
+        return std::unique_ptr<QWidget>(d);
+    }
+    case 15: {
+        auto* d = new frmPrinter(studyState().entries, "Anna/unit.lxu", {"PDF"});
+        d->Form_Load();
+        return std::unique_ptr<QWidget>(d);
+    }
+    case 16:
+        return std::make_unique<frmFontSettings>(prog().currentUser()->Fonts[0]);
+    case 17:
+        return std::make_unique<frmStartScreen>(nullptr, nullptr);
+    case 18: {
+        // The tip with the longer of the two links.
+        auto* d = new frmHints(nullptr);
+        d->Hint_Show(1);
         return std::unique_ptr<QWidget>(d);
     }
     default:

@@ -84,10 +84,11 @@ QStringList foreignNames(QWidget* window, const QString& alsoKnown = {})
             known.insert(w);
     // Besides: the error dialog's fixed title and the language choice, which speaks both
     // languages on purpose.
-    for (const QString& w : wordsOf(prog().ProgramTitle() +
-                                    QStringLiteral(" Anna unit tree Baum Enter Esc F Error Message "
-                                                   "Sprache Sprachwahl Language Selection ") +
-                                    alsoKnown))
+    for (const QString& w :
+         wordsOf(prog().ProgramTitle() +
+                 QStringLiteral(" Anna unit tree Baum PDF Enter Esc F Error Message "
+                                "Sprache Sprachwahl Language Selection ") +
+                 alsoKnown))
         known.insert(w);
     // The clock names the day in the system's language.
     for (int day = 1; day <= 7; ++day)

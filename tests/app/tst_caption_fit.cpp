@@ -3,6 +3,7 @@
 #include "app/app_windows.h"
 #include "app/assistant_windows.h"
 #include "frame/forms.h"
+#include "frame/wrap_check_box.h"
 
 #include <QAbstractScrollArea>
 #include <QAbstractSpinBox>
@@ -155,6 +156,15 @@ QStringList misfits(QWidget* window)
             const int need = metrics.horizontalAdvance(title) + 16;
             if (!title.isEmpty() && need > box->width())
                 out << describe(w, title, need, box->width());
+        } else if (auto* wrap = qobject_cast<WrapCheckBox*>(w)) {
+            // Its caption wraps: all of its lines stand within the room beside the box.
+            const QRect room = wrap->captionRect();
+            const QRect need = metrics.boundingRect(room.x(), room.y(), room.width(), 1 << 20,
+                                                    static_cast<int>(Qt::TextWordWrap),
+                                                    Caption_Plain(wrap->text()));
+            if (!wrap->text().isEmpty() &&
+                (need.height() > room.height() || need.width() > room.width()))
+                out << describe(w, wrap->text(), need.height(), room.height());
         } else if (auto* b = qobject_cast<QAbstractButton*>(w)) {
             const QString text = Caption_Plain(b->text());
             if (text.isEmpty() || qobject_cast<QToolButton*>(w))

@@ -1,4 +1,5 @@
 #include "editor/frm_editor_page.h"
+#include "editor/frm_printer.h"
 #include "library/frm_file_handler.h"
 #include "mainwin/frm_main.h"
 #include "support/test_support.h"
@@ -6,6 +7,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -93,6 +95,7 @@ private slots:
     void keysFollowFocus();
     void searchWindow();
     void searchEndsEntryMode();
+    void printButtonOpensPrintDialog();
 };
 
 void TestEditorPage::newUnit()
@@ -485,6 +488,27 @@ void TestEditorPage::searchEndsEntryMode()
     QCOMPARE(text->text(), QString::fromUtf8("ç"));
     w.page->searchWindow()->cmdButton[1]->click();
     QCOMPARE(w.m.InputMode, FRMMain::EditorInput::List);
+}
+
+// Print opens the print dialog on the system's printers: here a print server that is not
+// there, so the dialog says no printer is installed whatever queues the machine has.
+void TestEditorPage::printButtonOpensPrintDialog()
+{
+    qputenv("CUPS_SERVER", QDir::tempPath().toUtf8() + "/no-such-print-server");
+    TestProgram t;
+    EditorWindow w(t);
+    w.page->tbButton[EditorPage::New]->click();
+    w.type(0, "tree");
+    bool okEnabled = true;
+    t.ui().expectMessage(MsgAnswer::Ok, LangText(743));
+    t.ui().onModal("frmPrinter", [&](QDialog* d) {
+        okEnabled = static_cast<frmPrinter*>(d)->cmdOK->isEnabled();
+        return int(QDialog::Rejected);
+    });
+    w.page->tbButton[EditorPage::Print]->click();
+    QVERIFY(!okEnabled);
+    // The typed row was written back on the way.
+    QCOMPARE(editorList().text(0, 0), QString("tree"));
 }
 
 QTEST_MAIN(TestEditorPage)

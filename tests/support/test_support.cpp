@@ -96,6 +96,16 @@ QByteArray UnitFile_Make(const QString& created, const QString& lastTest,
         records);
 }
 
+MainVoc MainVoc_Make(const QString& foreign, const QString& native, const QList<SubItem>& subs)
+{
+    MainVoc m;
+    m.Foreign = foreign;
+    m.Native = native;
+    if (!subs.isEmpty())
+        m.SubItems = subs;
+    return m;
+}
+
 void LoadBuiltInPack(const QString& resource, LangTable& table)
 {
     QTemporaryFile f;

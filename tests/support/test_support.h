@@ -4,6 +4,7 @@
 #include "frame/program.h"
 #include "main/main_state.h"
 #include "support/scripted_interaction.h"
+#include "units/unit_types.h"
 
 #include <QTemporaryDir>
 #include <memory>
@@ -68,6 +69,10 @@ QByteArray UnitFile_Bytes(const QStringList& lines);
 QByteArray UnitFile_Make(const QString& created, const QString& lastTest,
                          const QString& description, const QString& hints,
                          const QStringList& records);
+
+// A main entry of these texts; with no sub entries given it keeps the two empty slots.
+MainVoc MainVoc_Make(const QString& foreign, const QString& native,
+                     const QList<SubItem>& subs = {});
 
 // Loads a built-in pack resource into a table.
 void LoadBuiltInPack(const QString& resource, class LangTable& table);
