@@ -44,7 +44,6 @@ constexpr int InputHeight = 480;
 constexpr int KeyHelpRowHeight = 267;
 
 const QColor DarkBlue(0, 0, 128);
-const QColor EntryGrey(224, 224, 224);
 
 // Key-help rows: picture, LangText in list mode.
 constexpr std::array<const char*, 5> KeyHelpPicture{
