@@ -7,6 +7,7 @@
 #include "frame/file_utils.h"
 #include "frame/interaction.h"
 #include "frame/program.h"
+#include "frame/user_files.h"
 #include "study/study_state.h"
 #include "study/tendency_log.h"
 
@@ -115,6 +116,14 @@ bool Files_SaveUnit(const QString& FileName, bool OverWriteQuestion, OverWriteTe
     Program& p = prog();
     Unit unit = Editor_UnitData();
     bool newRecords = false;
+    const auto fail = [&](const SystemError& error) {
+        ErrorReport(QStringLiteral("An error occurred while saving a file."),
+                    QStringLiteral("frmFileHandler.Files_SaveUnit()"),
+                    error.details() + QStringLiteral("\nFile: ") + shownPath(FileName), false);
+        return false;
+    };
+    if (const auto refused = UserFile_Check(FileName))
+        return fail(*refused);
 
     if (QFileInfo(FileName).isFile()) {
         if (OverWriteQuestion &&
@@ -140,13 +149,8 @@ bool Files_SaveUnit(const QString& FileName, bool OverWriteQuestion, OverWriteTe
 
     // A failed write leaves the old unit whole and the editor's unit still changed.
     const UnitWriteResult written = Unit_Write(FileName, unit);
-    if (!written.ok) {
-        ErrorReport(QStringLiteral("An error occurred while saving a file."),
-                    QStringLiteral("frmFileHandler.Files_SaveUnit()"),
-                    written.error.details() + QStringLiteral("\nFile: ") + shownPath(FileName),
-                    false);
-        return false;
-    }
+    if (!written.ok)
+        return fail(written.error);
 
     EditorUnit& e = editorUnit();
     e.EditorUnitPath = Files_GetRelativeDir(FileName);

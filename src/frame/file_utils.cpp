@@ -5,6 +5,7 @@
 #include "frame/program.h"
 #include "frame/text_file.h"
 #include "frame/typed_text.h"
+#include "frame/user_files.h"
 
 #include <QDir>
 #include <QFile>
@@ -49,7 +50,7 @@ bool File_Exists(const QString& path)
 
 bool Dir_Exists(const QString& path) { return !path.isEmpty() && QFileInfo::exists(path); }
 
-bool System_CreateDir(const QString& parent, const QString& name)
+bool System_CreateDir(const QString& parent, const QString& name, bool ownerOnly)
 {
     const QString procedure = QStringLiteral("Module1_System_CreateDir(%1, %2)").arg(parent, name);
     if (!Dir_Exists(parent)) {
@@ -57,7 +58,18 @@ bool System_CreateDir(const QString& parent, const QString& name)
                     false);
         return false;
     }
-    if (!QDir(parent).mkdir(name) && !QFileInfo(QDir(parent).filePath(name)).isDir()) {
+    const QString path = QDir(parent).filePath(name);
+    if (const auto refused = UserFile_Check(path)) {
+        ErrorReport(QStringLiteral("Error raised by the function"), procedure, refused->details(),
+                    false);
+        return false;
+    }
+    // A private folder is made with its access in place, never wider for a moment.
+    const bool made =
+        ownerOnly ? QDir(parent).mkdir(name, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                 QFileDevice::ExeOwner)
+                  : QDir(parent).mkdir(name);
+    if (!made && !QFileInfo(path).isDir()) {
         ErrorReport(QStringLiteral("Error raised by the function"), procedure, {}, false);
         return false;
     }
@@ -71,6 +83,13 @@ bool File_IsReadOnly(const QString& path)
 
 bool File_DeactivateReadOnly(const QString& path)
 {
+    // Through a planted link the attribute of another account's file would change.
+    if (const auto refused = UserFile_Check(path)) {
+        ErrorReport(QStringLiteral("An error occurred while trying to remove file protection."),
+                    QStringLiteral("Module1_File_DeactivateReadOnly(%1)").arg(path),
+                    refused->details(), false);
+        return false;
+    }
     if (!File_Exists(path))
         return true;
     if (File_IsReadOnly(path)) {

@@ -20,7 +20,8 @@ SystemError notFoundError();
 
 bool File_Exists(const QString& path);
 bool Dir_Exists(const QString& path);
-bool System_CreateDir(const QString& parent, const QString& name);
+// ownerOnly: the folder is made for its owner alone (a user's folder).
+bool System_CreateDir(const QString& parent, const QString& name, bool ownerOnly = false);
 bool File_DeactivateReadOnly(const QString& path);
 bool File_IsReadOnly(const QString& path);
 void System_CopyFileFromRes(const QString& resource, const QString& path);

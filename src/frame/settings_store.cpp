@@ -4,6 +4,9 @@
 #include "frame/file_utils.h"
 #include "frame/program.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QSettings>
 
 #include <algorithm>
@@ -51,10 +54,32 @@ int SettingsStore::GetSettingInt(const QString& section, const QString& key, int
     return ok ? n : defaultValue;
 }
 
+void SettingsStore::keepPrivate()
+{
+    if (privateChecked_ || s_->format() != QSettings::IniFormat)
+        return;
+    privateChecked_ = true;
+    // The store holds the password digests: it is made for its owner alone before the
+    // first value is written, and the writes that replace it keep that access.
+    const QFileDevice::Permissions ownerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                               QFileDevice::ReadUser | QFileDevice::WriteUser;
+    const QString path = s_->fileName();
+    QFile file(path);
+    if (QFileInfo::exists(path)) {
+        if (file.permissions() != ownerOnly)
+            file.setPermissions(ownerOnly);
+        return;
+    }
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly, ownerOnly))
+        file.close();
+}
+
 bool SettingsStore::SaveSetting(const QString& section, const QString& key, const QString& value)
 {
     if (!s_->isWritable())
         return false;
+    keepPrivate();
     s_->setValue(fullKey(section, key), value);
     return true;
 }
@@ -66,6 +91,7 @@ bool SettingsStore::SaveSetting(const QString& section, const QString& key, int 
 
 void SettingsStore::DeleteSetting(const QString& section, const QString& key)
 {
+    keepPrivate();
     s_->remove(fullKey(section, key));
 }
 

@@ -27,7 +27,10 @@ public:
     QString fileName() const;
 
 private:
+    void keepPrivate();
+
     std::unique_ptr<QSettings> s_;
+    bool privateChecked_ = false;
 };
 
 // Key of a user's field: "User#3.Name", "User#3.Fonts2.Size".

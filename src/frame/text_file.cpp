@@ -1,7 +1,25 @@
 #include "frame/text_file.h"
 
+#include "frame/user_files.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDir>
 #include <QFile>
-#include <QSaveFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QTemporaryFile>
+
+#include <filesystem>
+#include <limits>
+#include <system_error>
+
+#ifdef Q_OS_UNIX
+#include <cerrno>
+#include <csignal>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 
 namespace TextFile {
 
@@ -26,6 +44,80 @@ int encodeChar1252(char16_t c)
 }
 
 const QByteArray kUtf8Bom("\xEF\xBB\xBF", 3);
+
+// The program's own temporary files: the target's name, ".lexmera-", the writing
+// process's number, "-", six random characters and ".tmp".
+const QString kTemporaryMark = QStringLiteral(".lexmera-");
+const QString kTemporaryEnd = QStringLiteral(".tmp");
+
+std::filesystem::path fsPath(const QString& path)
+{
+#ifdef Q_OS_WIN
+    return std::filesystem::path(path.toStdWString());
+#else
+    return std::filesystem::path(QFile::encodeName(path).toStdString());
+#endif
+}
+
+// A file of another account's reach: new files of others keep what the umask allows.
+QFileDevice::Permissions defaultPermissions()
+{
+    QFileDevice::Permissions perms = QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                     QFileDevice::ReadUser | QFileDevice::WriteUser;
+#ifdef Q_OS_UNIX
+    static const mode_t mask = [] {
+        const mode_t m = ::umask(0);
+        ::umask(m);
+        return m;
+    }();
+    if (!(mask & S_IRGRP))
+        perms |= QFileDevice::ReadGroup;
+    if (!(mask & S_IWGRP))
+        perms |= QFileDevice::WriteGroup;
+    if (!(mask & S_IROTH))
+        perms |= QFileDevice::ReadOther;
+    if (!(mask & S_IWOTH))
+        perms |= QFileDevice::WriteOther;
+#endif
+    return perms;
+}
+
+// A user's files are the owner's alone; other files keep the access the old one had.
+QFileDevice::Permissions permissionsFor(const QString& path)
+{
+    if (UserFile_IsBelowUsersDir(path))
+        return QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser |
+               QFileDevice::WriteUser;
+    const QFileInfo old(path);
+    if (old.exists())
+        return old.permissions();
+    return defaultPermissions();
+}
+
+bool syncToDisk(QFile& file)
+{
+#ifdef Q_OS_UNIX
+    return ::fsync(file.handle()) == 0;
+#else
+    return file.flush();
+#endif
+}
+
+// Whether the process that wrote a temporary file has gone.
+bool writerGone(qint64 pid, const QFileInfo& file)
+{
+#ifdef Q_OS_UNIX
+    Q_UNUSED(file);
+    if (pid == qint64(::getpid()))
+        return false;
+    return pid > 0 && pid <= qint64(std::numeric_limits<pid_t>::max()) &&
+           ::kill(pid_t(pid), 0) != 0 && errno == ESRCH;
+#else
+    Q_UNUSED(pid);
+    // Without a cheap question about another process: an hour untouched is long gone.
+    return file.lastModified().secsTo(QDateTime::currentDateTime()) > 3600;
+#endif
+}
 } // namespace
 
 QString decode1252(const QByteArray& bytes)
@@ -105,6 +197,10 @@ QStringList splitLines(const QString& text)
 ReadResult readLines(const QString& path)
 {
     ReadResult r;
+    if (const auto refused = UserFile_Check(path)) {
+        r.error = refused->description;
+        return r;
+    }
     QFile f(path);
     if (!f.exists()) {
         r.notFound = true;
@@ -125,24 +221,76 @@ ReadResult readLines(const QString& path)
     return r;
 }
 
+QString temporaryPattern(const QString& path)
+{
+    const QFileInfo target(path);
+    return target.absolutePath() + QLatin1Char('/') + target.fileName() + kTemporaryMark +
+           QString::number(QCoreApplication::applicationPid()) + QStringLiteral("-XXXXXX") +
+           kTemporaryEnd;
+}
+
+namespace {
+const QRegularExpression& temporaryName()
+{
+    static const QRegularExpression pattern(
+        QStringLiteral("^.+\\.lexmera-(\\d+)-[A-Za-z0-9]{6}\\.tmp$"));
+    return pattern;
+}
+} // namespace
+
+bool isTemporaryName(const QString& fileName) { return temporaryName().match(fileName).hasMatch(); }
+
+int removeStaleTemporaries(const QString& folder)
+{
+    if (UserFile_Check(folder))
+        return 0;
+    int removed = 0;
+    const QFileInfoList files = QDir(folder).entryInfoList(
+        {QLatin1Char('*') + kTemporaryMark + QLatin1Char('*') + kTemporaryEnd},
+        QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks);
+    for (const QFileInfo& file : files) {
+        const QRegularExpressionMatch m = temporaryName().match(file.fileName());
+        if (!m.hasMatch() || !writerGone(m.captured(1).toLongLong(), file))
+            continue;
+        if (QFile::remove(file.absoluteFilePath()))
+            ++removed;
+    }
+    return removed;
+}
+
+bool renameOver(const QString& from, const QString& to, QString* error)
+{
+    std::error_code ec;
+    std::filesystem::rename(fsPath(from), fsPath(to), ec);
+    if (ec && error)
+        *error = QString::fromStdString(ec.message());
+    return !ec;
+}
+
 WriteResult writeBytes(const QString& path, const QByteArray& bytes)
 {
     WriteResult r;
-    QSaveFile f(path);
-    if (!f.open(QIODevice::WriteOnly)) {
+    if (const auto refused = UserFile_Check(path)) {
+        r.error = refused->description;
+        return r;
+    }
+    // The new content goes to a temporary file beside the target, which one rename then
+    // puts in its place: whenever the writing stops, the file is the old one or the new.
+    QTemporaryFile f(temporaryPattern(path));
+    if (!f.open()) {
         r.error = f.errorString();
         return r;
     }
-    // A small write only fails when the buffer is flushed; commit() alone would not tell.
-    if (f.write(bytes) != bytes.size() || !f.flush()) {
-        r.error = f.errorString();
-        f.cancelWriting();
-        return r;
-    }
-    if (!f.commit()) {
+    // The access of the finished file is set before a byte of the content is in it.
+    if (!f.setPermissions(permissionsFor(path)) || f.write(bytes) != bytes.size() || !f.flush() ||
+        !syncToDisk(f)) {
         r.error = f.errorString();
         return r;
     }
+    f.close();
+    if (!renameOver(f.fileName(), path, &r.error))
+        return r;
+    f.setAutoRemove(false);
     r.ok = true;
     return r;
 }
@@ -164,6 +312,10 @@ WriteResult writeLines(const QString& path, const QStringList& lines)
 WriteResult appendText(const QString& path, const QString& text)
 {
     WriteResult r;
+    if (const auto refused = UserFile_Check(path)) {
+        r.error = refused->description;
+        return r;
+    }
     QFile f(path);
     QByteArray head;
     if (f.open(QIODevice::ReadOnly)) {

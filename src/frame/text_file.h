@@ -50,12 +50,26 @@ struct WriteResult {
     bool ok = false;
     QString error;
 };
-// Replaces the file through a new file and a rename; on failure the old file is whole.
-// Every line is ended by CR LF.
+// Replaces the file through a temporary file beside it and one rename over it: however
+// the writing ends, the file holds the old bytes or the new ones. A user's file is
+// written for its owner alone; another keeps the access the old one had. Every line is
+// ended by CR LF. Reads and writes of a user's file are refused (ok false, the reason in
+// error) unless UserFile_Check passes.
 WriteResult writeLines(const QString& path, const QStringList& lines);
 WriteResult writeBytes(const QString& path, const QByteArray& bytes);
 // Appends lines (each ended by CR LF) to the end of a log file, creating it if needed.
 WriteResult appendText(const QString& path, const QString& text);
+
+// The temporary files of the writer: "<name>.lexmera-<process>-XXXXXX.tmp" beside the
+// file they replace.
+QString temporaryPattern(const QString& path);
+bool isTemporaryName(const QString& fileName);
+// Removes the temporary files in the folder whose writing process has gone (a write that
+// was killed); returns how many. A folder that fails UserFile_Check is left alone.
+int removeStaleTemporaries(const QString& folder);
+// Renames `from` to `to` in one step, replacing a file at `to`; false with the system's
+// reason when it could not.
+bool renameOver(const QString& from, const QString& to, QString* error = nullptr);
 
 // A quoted record: a double quote, the content, a double quote. Nothing is escaped.
 inline QString quoteRecord(const QString& content)

@@ -373,7 +373,7 @@ void frmFileHandler::Files_UnitsGetAll()
     tbButtons[5]->setEnabled(false);
     filling_ = true;
     lvFileList->clear();
-    const QList<UnitRow> rows = ::Files_UnitsGetAll(state_.selectedFolderPath());
+    const QList<UnitRow> rows = ::Files_UnitsGetAll(state_.selectedFolderPath(), &namesLeftOut_);
     for (const UnitRow& row : rows) {
         auto* item = new UnitListItem(lvFileList,
                                       QStringList{row.Name, row.Created, row.LastTest, row.Items});
@@ -383,6 +383,9 @@ void frmFileHandler::Files_UnitsGetAll()
     if (lvFileList->topLevelItemCount() > 0)
         lvFileList->setCurrentItem(lvFileList->topLevelItem(0));
     filling_ = false;
+    // Said once for the folder, not once for each file left out.
+    if (namesLeftOut_)
+        Status_OutPut(LangText(587));
     ToolBarAndButtons_Refresh(1);
 }
 
@@ -392,7 +395,8 @@ void frmFileHandler::FileList_Refresh()
     setEnabled(false);
     Files_UnitsGetAll();
     setEnabled(true);
-    Status_OutPut(QString());
+    if (!namesLeftOut_)
+        Status_OutPut(QString());
     ToolBarAndButtons_Refresh(0);
 }
 
@@ -552,6 +556,9 @@ void frmFileHandler::Files_CutSelectedFile()
     if (count > 0)
         lvFileList->setCurrentItem(lvFileList->topLevelItem(std::min(index, count - 1)));
     filling_ = false;
+    // Said once for the folder, not once for each file left out.
+    if (namesLeftOut_)
+        Status_OutPut(LangText(587));
     ToolBarAndButtons_Refresh(1);
 }
 

@@ -98,7 +98,8 @@ private:
     LibraryState state_;
     LibraryPurpose purpose_ = LibraryPurpose::None;
     bool detailsOpen_ = false;
-    bool filling_ = false; // selections made by the program itself fire no click handling
+    bool filling_ = false;      // selections made by the program itself fire no click handling
+    bool namesLeftOut_ = false; // the listed folder holds files named with a backslash
     bool unloaded_ = false;
     QList<QPointer<QWidget>> hiddenToolWindows_;
 };

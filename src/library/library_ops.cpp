@@ -8,6 +8,7 @@
 #include "frame/interaction.h"
 #include "frame/program.h"
 #include "frame/text_file.h"
+#include "frame/user_files.h"
 #include "study/frm_result.h"
 #include "study/study_state.h"
 #include "study/tendency_log.h"
@@ -41,7 +42,8 @@ QString twinOf(const QString& unitPath)
 
 SystemError outsideError()
 {
-    return {75, QStringLiteral("The path lies outside the user's folder.")};
+    return {75,
+            QStringLiteral("The path lies outside the user's folder or passes through a link.")};
 }
 SystemError accessError() { return {75, QStringLiteral("Path/File access error")}; }
 
@@ -101,15 +103,6 @@ bool samePlace(const QString& source, const QString& target)
     return source.compare(target, Qt::CaseInsensitive) == 0 && Folder_IgnoresCase(t.absolutePath());
 }
 
-// A name beside `base` that nothing uses yet, for a file kept aside while it is replaced.
-QString freeName(const QString& base)
-{
-    QString name = base + QStringLiteral(".tmp");
-    for (int n = 1; QFileInfo::exists(name) || QFileInfo(name).isSymLink(); ++n)
-        name = base + QStringLiteral(".%1.tmp").arg(n);
-    return name;
-}
-
 // Deletes a file where it exists, read-only or not.
 std::optional<SystemError> removeIfThere(const QString& path)
 {
@@ -123,30 +116,35 @@ std::optional<SystemError> removeIfThere(const QString& path)
     return std::nullopt;
 }
 
-// Moves or copies source to target. An existing target is kept aside until the new one
-// is in place, so a failed move or copy leaves it whole.
+// Moves or copies source to target. An existing target is replaced by one rename, so
+// whenever the operation stops, the target is the old unit or the new one, never neither;
+// a copy is written beside the target first.
 std::optional<SystemError> replaceWith(const QString& source, const QString& target, bool move)
 {
-    QString aside;
-    if (QFileInfo::exists(target)) {
-        if (!File_DeactivateReadOnly(target))
-            return accessError();
-        aside = freeName(target);
-        QFile old(target);
-        if (!old.rename(aside))
-            return fileSystemError(old);
-    }
+    if (QFileInfo::exists(target) && !File_DeactivateReadOnly(target))
+        return accessError();
+    QString reason;
+    if (move && TextFile::renameOver(source, target, &reason))
+        return std::nullopt;
+    // A copy, or a move to another file system: the bytes, then the source goes.
     QFile from(source);
-    if (!(move ? from.rename(target) : from.copy(target))) {
-        const SystemError error = fileSystemError(from);
-        if (!aside.isEmpty())
-            QFile::rename(aside, target);
-        return error;
-    }
-    if (!aside.isEmpty())
-        QFile::remove(aside);
+    if (!from.open(QIODevice::ReadOnly))
+        return fileSystemError(from);
+    const QByteArray bytes = from.readAll();
+    if (from.error() != QFileDevice::NoError)
+        return fileSystemError(from);
+    from.close();
+    const TextFile::WriteResult written = TextFile::writeBytes(target, bytes);
+    if (!written.ok)
+        return SystemError{75, written.error};
+    if (move && !from.remove())
+        return fileSystemError(from);
     return std::nullopt;
 }
+
+// Stored keys use '\' between folders, so a name holding one would read back as another
+// path, perhaps in another user's folder.
+bool holdsKeySeparator(const QString& name) { return name.contains(QLatin1Char('\\')); }
 
 int versionMajor(const QString& version) { return version.section(QLatin1Char('.'), 0, 0).toInt(); }
 
@@ -300,31 +298,10 @@ bool Folder_IgnoresCase(const QString& folder)
 bool Library_IsInsideUserFolder(const QString& path, bool allowUserFolder)
 {
     const QString userFolder = Library_UserFolder();
-    if (userFolder.isEmpty() || path.isEmpty())
+    if (userFolder.isEmpty() || path.isEmpty() || UserFile_CheckInside(Library_UserName(), path))
         return false;
-    const QString bound = QFileInfo(userFolder).canonicalFilePath();
-    if (bound.isEmpty())
-        return false;
-    const QFileInfo fi(path);
-    QString place;
-    if (fi.exists()) {
-        place = fi.canonicalFilePath();
-    } else {
-        // A dangling link leads to a place that cannot be checked.
-        if (fi.isSymLink() || !Name_IsValidForPath(fi.fileName()) || fi.fileName().isEmpty())
-            return false;
-        const QString folder = QFileInfo(fi.absolutePath()).canonicalFilePath();
-        if (folder.isEmpty())
-            return false;
-        place = folder + QLatin1Char('/') + fi.fileName();
-    }
-    if (place.isEmpty())
-        return false;
-    const Qt::CaseSensitivity cs =
-        Folder_IgnoresCase(bound) ? Qt::CaseInsensitive : Qt::CaseSensitive;
-    if (place.compare(bound, cs) == 0)
-        return allowUserFolder;
-    return place.startsWith(bound + QLatin1Char('/'), cs);
+    // The check passed, so the path is spelt as the user's folder or below it.
+    return allowUserFolder || QDir::fromNativeSeparators(path).size() > userFolder.size();
 }
 
 // ---- Loading the tree and the file list ----
@@ -348,7 +325,7 @@ bool Files_GetAll(FolderTree& tree, const QString& StartDir)
                                                      QDir::NoDotAndDotDot | QDir::NoSymLinks,
                                                  QDir::Name);
     for (const QFileInfo& sub : subs) {
-        if (sub.fileName() == kOptionsFolder)
+        if (sub.fileName() == kOptionsFolder || holdsKeySeparator(sub.fileName()))
             continue;
         tree.Files_AddNode(sub.absoluteFilePath());
         processPending();
@@ -374,9 +351,19 @@ void FileStructure_Load(LibraryState& state)
     Status_OutPut(QString());
 }
 
-QList<UnitRow> Files_UnitsGetAll(const QString& folderPath)
+QList<UnitRow> Files_UnitsGetAll(const QString& folderPath, bool* namesLeftOut)
 {
     QList<UnitRow> rows;
+    if (namesLeftOut)
+        *namesLeftOut = false;
+    if (!Library_IsInsideUserFolder(folderPath, true)) {
+        ErrorReport(QStringLiteral("An error occurred while converting a file!"),
+                    QStringLiteral("frmFileHandler_Files_UnitsGetAll()"), outsideError().details(),
+                    false);
+        return rows;
+    }
+    // What a killed save left behind is of no use to anybody.
+    TextFile::removeStaleTemporaries(folderPath);
     // Where names keep their case, "Unit.LXU" is no unit of ours: every path built later
     // ends in ".lxu".
     QDir::Filters filters = QDir::Files | QDir::NoSymLinks;
@@ -391,6 +378,11 @@ QList<UnitRow> Files_UnitsGetAll(const QString& folderPath)
     bool converted = false;
     for (const QFileInfo& file : files) {
         processPending();
+        if (holdsKeySeparator(file.fileName())) {
+            if (namesLeftOut)
+                *namesLeftOut = true;
+            continue;
+        }
         UnitRow row;
         row.Name = file.fileName().chopped(kUnitExtension.size());
         const QString path = file.absoluteFilePath();
@@ -428,7 +420,8 @@ QList<UnitRow> Files_UnitsGetAll(const QString& folderPath)
 
 bool FileLXU_CheckIfLX1Available(const QString& folderPath, const QString& name)
 {
-    return !name.isEmpty() && File_Exists(folderPath + QLatin1Char('/') + name + kTwinExtension);
+    const QString twin = folderPath + QLatin1Char('/') + name + kTwinExtension;
+    return !name.isEmpty() && Library_IsInsideUserFolder(twin) && File_Exists(twin);
 }
 
 UnitPropertyTexts FileLXU_ShowProperties(const QString& selectedFolder, const QString& name)

@@ -108,8 +108,9 @@ bool Files_GetAll(FolderTree& tree, const QString& StartDir);
 void FileStructure_Load(LibraryState& state);
 
 // The units directly in a folder (absolute path), sorted by name; old units are
-// converted on the spot.
-QList<UnitRow> Files_UnitsGetAll(const QString& folderPath);
+// converted on the spot, and temporary files of killed writes removed. Files whose name
+// holds a '\' are left out (namesLeftOut tells), as are folders of that kind from the tree.
+QList<UnitRow> Files_UnitsGetAll(const QString& folderPath, bool* namesLeftOut = nullptr);
 bool FileLXU_CheckIfLX1Available(const QString& folderPath, const QString& name);
 // The property boxes' texts for the unit of that name in the folder (relative), with the
 // placeholders for empty texts; both empty for a blank name.

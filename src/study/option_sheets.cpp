@@ -5,6 +5,7 @@
 #include "frame/interaction.h"
 #include "frame/program.h"
 #include "frame/text_file.h"
+#include "frame/user_files.h"
 #include "study/study_state.h"
 
 #include <QFile>
@@ -115,6 +116,12 @@ SheetSaveResult OptionFile_Save(const QString& name, const OptionSheet& sheet)
         r.status = SheetSaveStatus::Failed;
         return r;
     }
+    // Through a planted link the write would replace another account's sheet.
+    if (const auto refused = UserFile_Check(*path)) {
+        ErrorReport(message, procedure, refused->details(), false);
+        r.status = SheetSaveStatus::Failed;
+        return r;
+    }
     if (QFileInfo::exists(*path)) {
         const QString question = LangText(715) + QStringLiteral("\n\"") + r.name +
                                  QStringLiteral("\"\n") + LangText(716);
@@ -157,7 +164,11 @@ SheetDeleteStatus OptionFile_Delete(SheetKind kind, const QString& FileName, boo
         return SheetDeleteStatus::Failed;
     };
     const std::optional<QString> path = OptionSheet_Path(kind, name);
-    if (!path || !QFileInfo(*path).isFile())
+    if (!path)
+        return fail(notFoundError());
+    if (const auto refused = UserFile_Check(*path))
+        return fail(*refused);
+    if (!QFileInfo(*path).isFile())
         return fail(notFoundError());
     if (!File_DeactivateReadOnly(*path))
         return SheetDeleteStatus::Failed;

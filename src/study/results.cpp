@@ -6,6 +6,7 @@
 #include "frame/file_utils.h"
 #include "frame/program.h"
 #include "frame/text_file.h"
+#include "frame/user_files.h"
 #include "study/round_half_even.h"
 #include "study/study_pages.h"
 #include "study/study_state.h"
@@ -154,6 +155,10 @@ bool Files_SaveUnknownVocs(const QString& unitPath, const UnknownList& unknown,
     if (list.isEmpty())
         return true;
     const QString listKey = Files_GetRelativeDir(list);
+    if (const auto refused = UserFile_Check(list)) {
+        reportUnknownVocs(*refused);
+        return false;
+    }
 
     if (unknown.isEmpty()) {
         if (File_Exists(list)) {

@@ -5,6 +5,7 @@
 #include "frame/interaction.h"
 #include "frame/program.h"
 #include "frame/text_file.h"
+#include "frame/user_files.h"
 #include "study/study_state.h"
 
 #include <QRegularExpression>
@@ -89,6 +90,11 @@ void Tends_Load()
     TendencyLog& log = studyState().tends;
     log.clear();
     const QString path = Tends_FilePath();
+    if (const auto refused = UserFile_Check(path)) {
+        ErrorReport(QStringLiteral("An error occurred while reading the success records."),
+                    QStringLiteral("Tends_Load()"), refused->details(), false);
+        return;
+    }
     if (!File_Exists(path))
         return;
     const TextFile::ReadResult file = TextFile::readLines(path);
@@ -126,9 +132,10 @@ void Tends_Load()
                 line.endsWith(QLatin1Char(']')) ? keyOf(line.mid(kUnitHeader.size())) : QString();
             key.chop(1);
             entryStarted = false;
-            currentKey = !key.isEmpty() && File_Exists(p.UsersDir() + QLatin1Char('/') + key)
-                             ? key
-                             : QString();
+            // A stored key names a file only inside the user's own folder.
+            const QString unit = p.UsersDir() + QLatin1Char('/') + key;
+            currentKey =
+                !key.isEmpty() && !UserFile_Check(unit) && File_Exists(unit) ? key : QString();
         } else if (first == QLatin1Char('#') && !currentKey.isEmpty()) {
             const auto [percentText, when] = Text_SplitAtComma(line);
             TendencyRecord record;
@@ -152,6 +159,11 @@ bool Tends_Save()
     const QString path = Tends_FilePath();
     if (path.isEmpty())
         return false;
+    if (const auto refused = UserFile_Check(path)) {
+        ErrorReport(QStringLiteral("An error occurred while saving the success records."),
+                    QStringLiteral("Tends_Save()"), refused->details(), false);
+        return false;
+    }
     if (File_Exists(path) && !File_DeactivateReadOnly(path)) {
         prog().ui().message(
             QStringLiteral("Konnte Lernfortschrittsprotokoll nicht schreiben, da Datei "

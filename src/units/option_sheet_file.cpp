@@ -3,6 +3,7 @@
 #include "frame/file_utils.h"
 #include "frame/program.h"
 #include "frame/text_file.h"
+#include "frame/user_files.h"
 
 #include <QDir>
 #include <QFile>
@@ -262,6 +263,10 @@ QStringList OptionSheets_Names(SheetKind kind)
     const QString dir = OptionSheets_Dir();
     if (dir.isEmpty())
         return {};
+    // A linked options folder would list another account's sheets.
+    if (UserFile_Check(dir))
+        return {};
+    TextFile::removeStaleTemporaries(dir);
     QStringList names;
     const QFileInfoList files = QDir(dir).entryInfoList(QDir::Files);
     for (const QFileInfo& fi : files) {

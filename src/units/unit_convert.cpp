@@ -142,7 +142,9 @@ QString UnitConversionBatch::File_CreateBackup()
 {
     Program& p = prog();
     QString backup = p.ProgramDir() + QLatin1Char('/') + Backup_FolderName(p.clock().now());
-    bool ok = QDir().mkdir(backup);
+    // The copies of every user's folder are as private as the folders themselves.
+    bool ok = QDir().mkdir(backup, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                       QFileDevice::ExeOwner);
     if (ok) {
         for (const QFileInfo& user : subFolders(p.UsersDir())) {
             if (!copyTree(user.absoluteFilePath(), backup + QLatin1Char('/') + user.fileName())) {

@@ -6,6 +6,7 @@
 #include "frame/interaction.h"
 #include "frame/program.h"
 #include "frame/text_file.h"
+#include "frame/user_files.h"
 
 #include <QDir>
 #include <QFile>
@@ -108,7 +109,7 @@ void reportLoadFailure(const SystemError& error, const QString& fileName)
                 error.details() + QStringLiteral("\nFile: ") + shownPath(fileName), false);
 }
 
-// The error number of a write that QSaveFile refused, as the error log names it.
+// The error number of a write that was refused, as the error log names it.
 int saveErrorNumber(const QString& path)
 {
     const QFileInfo target(path);
@@ -157,6 +158,10 @@ void appendHeader(QString& out, const QString& content)
 UnitHeadLines FileLXU_ReadHeadLines(const QString& path, int count)
 {
     UnitHeadLines h;
+    if (const auto refused = UserFile_Check(path)) {
+        h.error = *refused;
+        return h;
+    }
     QFile f(path);
     if (!QFileInfo::exists(path)) {
         h.error = notFoundError();
@@ -210,6 +215,11 @@ UnitHeaderLine Files_ParseHeaderLine(const QString& line)
 UnitReadResult Unit_Read(const QString& path)
 {
     UnitReadResult r;
+    if (const auto refused = UserFile_Check(path)) {
+        r.result = UnitLoadResult::Failed;
+        r.error = *refused;
+        return r;
+    }
     if (!QFileInfo::exists(path)) {
         r.result = UnitLoadResult::NotFound;
         r.error = notFoundError();
@@ -336,6 +346,8 @@ int Unit_CountRecords(const EntryList& entries)
 
 UnitWriteResult Unit_Write(const QString& path, const Unit& unit)
 {
+    if (const auto refused = UserFile_Check(path))
+        return {false, *refused};
     const UnitProperties& props = unit.props;
     const QList<MainVoc>& items = unit.entries.items;
     QString text;

@@ -35,7 +35,8 @@ struct UnitReadResult {
     Unit unit;         // what was read; the entries read so far when it Failed
     SystemError error; // why it Failed or was NotFound
 };
-// Reads the unit at the full path. Tells nobody anything.
+// Reads the unit at the full path. Tells nobody anything. A user's file is read only when
+// UserFile_Check passes (Failed, with its reason, otherwise); so is one written.
 UnitReadResult Unit_Read(const QString& path);
 // Reads the unit at the full path into `unit` as every program does: the status line
 // shows the reading, a missing file or a newer format is told to the user, a failure is

@@ -3,25 +3,56 @@
 #include "frame/error_report.h"
 #include "frame/file_utils.h"
 #include "frame/text_file.h"
+#include "frame/user_files.h"
 
-#include <QStringList>
+#include <QByteArray>
+#include <QFile>
 
 namespace {
 
-// The sample units end with NUL filler bytes; they are no line of the unit.
-bool isFiller(const QString& line)
+// Where the ten characters of the last-test date stand in the file's bytes, or -1. The
+// header "i0;" + created + ";" + count + ";" + date is the second line with any content;
+// lines of nothing but quotes and NUL filler do not count.
+qsizetype lastTestDateAt(const QByteArray& bytes)
 {
-    for (QChar c : line)
-        if (c != QChar(0))
-            return false;
-    return true;
+    int filled = 0;
+    qsizetype start = bytes.startsWith("\xEF\xBB\xBF") ? 3 : 0;
+    while (start < bytes.size()) {
+        qsizetype lineEnd = bytes.indexOf('\n', start);
+        if (lineEnd < 0)
+            lineEnd = bytes.size();
+        qsizetype end = lineEnd;
+        while (end > start && (bytes[end - 1] == '\r' || bytes[end - 1] == '\0'))
+            --end;
+        // The content of the record: without its quotes where it has them.
+        qsizetype from = start;
+        qsizetype to = end;
+        if (to > from && bytes[from] == '"')
+            ++from;
+        if (to > from && bytes[to - 1] == '"')
+            --to;
+        if (to > from) {
+            if (++filled == 2) {
+                const QByteArray content = bytes.mid(from, to - from);
+                if (!content.startsWith("i0;") || content.size() < 14 ||
+                    content[content.size() - 11] != ';')
+                    return -1;
+                return to - 10;
+            }
+        }
+        start = lineEnd + 1;
+    }
+    return -1;
 }
 
-// "i0;" + created + ";" + count + ";" + the ten characters of the last-test date.
-bool isHeaderLine(const QString& line)
+bool isStoredDate(const QString& date)
 {
-    return line.startsWith(QLatin1String("i0;")) && line.size() >= 14 &&
-           line[line.size() - 11] == QLatin1Char(';');
+    if (date.size() != 10)
+        return false;
+    for (QChar c : date)
+        if (c.unicode() > 0x7F)
+            return false;
+    return true;
 }
 
 } // namespace
@@ -34,29 +65,30 @@ bool FileLXU_ChangePropLastTest(const QString& path, const QString& date)
                     false);
         return false;
     };
+    if (const auto refused = UserFile_Check(path))
+        return fail(refused->details());
+    if (!isStoredDate(date))
+        return fail(QStringLiteral("The date is not in the stored form."));
     if (!File_DeactivateReadOnly(path))
         return false;
-    const TextFile::ReadResult file = TextFile::readLines(path);
-    if (!file.ok)
-        return fail(file.notFound ? notFoundError().details()
-                                  : SystemError{75, file.error}.details());
+    QFile file(path);
+    if (!file.exists())
+        return fail(notFoundError().details());
+    if (!file.open(QIODevice::ReadOnly))
+        return fail(fileSystemError(file).details());
+    QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return fail(fileSystemError(file).details());
+    file.close();
 
-    QStringList kept;
-    for (const QString& line : file.lines) {
-        const QString content = TextFile::unquoteRecord(line);
-        if (kept.isEmpty() || (!content.isEmpty() && !isFiller(content)))
-            kept.append(content);
-    }
-    if (kept.size() < 2 || !isHeaderLine(kept[1]))
+    // Only the date's ten bytes change: every other byte of the file, whatever it holds,
+    // is written back as it was read.
+    const qsizetype at = lastTestDateAt(bytes);
+    if (at < 0)
         return fail(QStringLiteral("The file has no header line with a last-test date."));
-    kept[1] = kept[1].left(kept[1].size() - 10) + date;
-
-    QStringList lines;
-    lines.reserve(kept.size());
-    for (const QString& content : kept)
-        lines.append(TextFile::quoteRecord(content));
+    bytes.replace(at, 10, date.toLatin1());
     // The new file replaces the old one only when complete, so no entry is ever lost.
-    const TextFile::WriteResult written = TextFile::writeLines(path, lines);
+    const TextFile::WriteResult written = TextFile::writeBytes(path, bytes);
     if (!written.ok)
         return fail(SystemError{75, written.error}.details());
     return true;

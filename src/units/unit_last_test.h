@@ -3,6 +3,6 @@
 
 #include <QString>
 
-// date: DD.MM.YYYY. Every other line of the file stays as it was. False (after an error
+// date: DD.MM.YYYY. Every other byte of the file stays as it was. False (after an error
 // report) when the file could not be read or replaced, or has no header to change.
 bool FileLXU_ChangePropLastTest(const QString& path, const QString& date);

@@ -217,12 +217,13 @@ bool Users_CreateDir(Program& p)
     Q_ASSERT(p.CurrentUser >= 1 && p.CurrentUser <= p.userCount());
     const QString name = p.user(p.CurrentUser).Name;
     const QString userDir = p.UsersDir() + QLatin1Char('/') + name;
-    if (!isFolder(userDir) && !System_CreateDir(p.UsersDir(), name)) {
+    // Other accounts of the computer have no business in a user's folder.
+    if (!isFolder(userDir) && !System_CreateDir(p.UsersDir(), name, true)) {
         ErrorReport(QStringLiteral("Cannot create user directory!"), procedure, {}, true);
         return false;
     }
     if (!isFolder(userDir + QStringLiteral("/options")) &&
-        !System_CreateDir(userDir, QStringLiteral("options"))) {
+        !System_CreateDir(userDir, QStringLiteral("options"), true)) {
         ErrorReport(QStringLiteral("Cannot create user-option-directory"), procedure, {}, true);
         return false;
     }

@@ -76,6 +76,8 @@ private slots:
     void cutAndPasteInTheDialog();
     void detailsPanelKeptBetweenOpenings();
     void propertyBoxesTakeTypedTextOnly();
+    void backslashNamesLeftOutSaidOnce();
+    // Last: its double click leaves the pointer's buttons pressed for later tests.
     void enterAndDoubleClickAct();
 };
 
@@ -384,6 +386,26 @@ void TestFileHandler::enterAndDoubleClickAct()
     QTest::mouseDClick(d.lvFileList->viewport(), Qt::LeftButton, {}, place.center());
     QCOMPARE(d.result(), int(QDialog::Accepted));
     QCOMPARE(studyState().LearnUnit.Path, f.abs("Anna/E/Verbs.lxu"));
+}
+
+void TestFileHandler::backslashNamesLeftOutSaidOnce()
+{
+    LibraryFixture f;
+    f.unit("Anna/E/Plain.lxu");
+    f.unit("Anna/E/x\\..\\..\\Bert\\Secret.lxu");
+    f.unit("Anna/E/a\\b.lxu");
+    f.unit("Anna/F/Other.lxu");
+    frmFileHandler d(LibraryPurpose::Test);
+    StatusCapture status;
+    selectNode(d, "E");
+    QCOMPARE(rows(d), QStringList{"Plain"});
+    QCOMPARE(status.lines.count(LangText(587)), 1);
+    QCOMPARE(status.lines.last(), LangText(587));
+    status.lines.clear();
+    selectNode(d, "F");
+    QCOMPARE(rows(d), QStringList{"Other"});
+    QVERIFY(!status.lines.contains(LangText(587)));
+    QCOMPARE(status.lines.last(), QString());
 }
 
 QTEST_MAIN(TestFileHandler)

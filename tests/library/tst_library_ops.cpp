@@ -57,6 +57,8 @@ private slots:
     void outsideUserFolderRefused();
     void existingFolderNameRefused();
     void trendOverview();
+    void backslashNamesLeftOut();
+    void listingRemovesStaleTemporaries();
 };
 
 void TestLibraryOps::treeContentsAndOrder()
@@ -541,6 +543,39 @@ void TestLibraryOps::trendOverview()
     s.selectedUnit = "Verbs";
     Tends_Show(s);
     QCOMPARE(shown, QStringList{"Anna/E/Verbs.lxu"});
+}
+
+void TestLibraryOps::backslashNamesLeftOut()
+{
+    LibraryFixture f;
+    f.unit("Anna/E/Plain.lxu");
+    f.unit("Anna/E/x\\..\\..\\Bert\\Secret.lxu");
+    f.unit("Anna/E/a\\b/Inner.lxu");
+    bool leftOut = false;
+    const QList<UnitRow> rows = Files_UnitsGetAll(f.abs("Anna/E"), &leftOut);
+    QCOMPARE(rows.size(), 1);
+    QCOMPARE(rows.first().Name, QString("Plain"));
+    QVERIFY(leftOut);
+    // A folder of such a name would give its units such keys.
+    QCOMPARE(shownKeys(f.stateAt("Anna/").tree), (QStringList{"Anna/", "Anna/E/"}));
+    Files_UnitsGetAll(f.abs("Anna"), &leftOut);
+    QVERIFY(!leftOut);
+}
+
+void TestLibraryOps::listingRemovesStaleTemporaries()
+{
+    LibraryFixture f;
+    f.unit("Anna/E/Big.lxu");
+    // What a killed save leaves: a temporary file of a process that is gone.
+    const QString stale = "Anna/E/Big.lxu.lexmera-1073741823-Ab12Cd.tmp";
+    const QString writing = QStringLiteral("Anna/E/Big.lxu.lexmera-%1-Ab12Cd.tmp")
+                                .arg(QCoreApplication::applicationPid());
+    f.write(stale, "\"v1.00\"\r\n\"i0;01");
+    f.write(writing, "\"v1.00\"\r\n");
+    QCOMPARE(Files_UnitsGetAll(f.abs("Anna/E")).size(), 1);
+    QVERIFY(!f.exists(stale));
+    QVERIFY(f.exists(writing));
+    QVERIFY(f.exists("Anna/E/Big.lxu"));
 }
 
 QTEST_MAIN(TestLibraryOps)

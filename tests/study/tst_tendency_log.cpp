@@ -282,17 +282,35 @@ void TestTendencyLog::lastTestRewritesOnlyTheDate_data()
                       "\"1<;>M<;>Gr\xFC\xDF"
                       "e<;>greetings<;><;>\"\r\n"
                       "\"1.0<;>S<;>x<;>y<;>p<;>c#d\"\r\n");
-    QTest::addRow("empty_lines_dropped")
+    // Only the date changes, whatever else the file holds.
+    QTest::addRow("empty_lines_kept")
         << QByteArray("\"v1.00\"\r\n\r\n\"i0;14.07.2002;1;01.01.2020\"\r\n\"\"\r\n\"i1;d\"\r\n"
                       "\"i2;\"\r\n\"1<;>M<;>a<;>b<;><;>\"\r\n")
-        << QByteArray("\"v1.00\"\r\n\"i0;14.07.2002;1;24.12.2025\"\r\n\"i1;d\"\r\n"
+        << QByteArray("\"v1.00\"\r\n\r\n\"i0;14.07.2002;1;24.12.2025\"\r\n\"\"\r\n\"i1;d\"\r\n"
                       "\"i2;\"\r\n\"1<;>M<;>a<;>b<;><;>\"\r\n");
+    QTest::addRow("entry_without_closing_quote")
+        << QByteArray("\"v1.00\"\r\n\"i0;14.07.2002;2;01.01.2020\"\r\n\"i1;\"\r\n\"i2;\"\r\n"
+                      "\"1<;>M<;>house<;>Haus\r\n\"2<;>M<;>tree<;>Baum\"")
+        << QByteArray("\"v1.00\"\r\n\"i0;14.07.2002;2;24.12.2025\"\r\n\"i1;\"\r\n\"i2;\"\r\n"
+                      "\"1<;>M<;>house<;>Haus\r\n\"2<;>M<;>tree<;>Baum\"");
+    QTest::addRow("nul_after_closing_quote")
+        << QByteArray("\"v1.00\"\r\n\"i0;14.07.2002;1;01.01.2020\"\r\n\"i1;\"\r\n\"i2;\"\r\n"
+                      "\"1<;>M<;>a<;>b<;><;>\"\0\r\n",
+                      77)
+        << QByteArray("\"v1.00\"\r\n\"i0;14.07.2002;1;24.12.2025\"\r\n\"i1;\"\r\n\"i2;\"\r\n"
+                      "\"1<;>M<;>a<;>b<;><;>\"\0\r\n",
+                      77);
+    QTest::addRow("lf_lines_and_byte_order_mark")
+        << QByteArray("\xEF\xBB\xBF\"v1.00\"\n\"i0;14.07.2002;1;01.01.2020\"\n\"i1;\"\n\"i2;\"\n"
+                      "\"1<;>M<;>\xC5\x81\xC3\xB3"
+                      "d\xC5\xBA<;>b<;><;>\"\n")
+        << QByteArray("\xEF\xBB\xBF\"v1.00\"\n\"i0;14.07.2002;1;24.12.2025\"\n\"i1;\"\n\"i2;\"\n"
+                      "\"1<;>M<;>\xC5\x81\xC3\xB3"
+                      "d\xC5\xBA<;>b<;><;>\"\n");
     for (const char* sample : {"E001", "E005"}) {
-        // E005 ends in NUL filler bytes, which are no line of the unit.
+        // E005 ends in NUL filler bytes; they stay as they were.
         QByteArray bytes = Resource_Bytes(sample);
         QByteArray expected = bytes;
-        while (expected.endsWith('\0'))
-            expected.chop(1);
         const qsizetype date = expected.indexOf("\"\r\n\"i1;") - 10;
         expected.replace(date, 10, "24.12.2025");
         QTest::addRow("sample_%s", sample) << bytes << expected;
