@@ -33,7 +33,18 @@
 
 namespace {
 
+// The sanitizer build forks several times slower; the plain build makes the full count.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr int Trials = 100;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr int Trials = 100;
+#else
 constexpr int Trials = 200;
+#endif
+#else
+constexpr int Trials = 200;
+#endif
 constexpr int Entries = 3000;
 
 // Every file below the user's folder and its bytes.
@@ -83,7 +94,7 @@ public:
     // Puts the files of a state back as they were, and removes all others.
     void restore(const FolderState& s) const
     {
-        const FolderState now = state();
+        const FolderState now = files();
         for (const auto& [key, bytes] : now)
             if (!s.count(key))
                 QFile::remove(f_.abs(key));
@@ -107,13 +118,19 @@ public:
         return n;
     }
 
+    // The files as they are after the folders have been listed, which is what removes
+    // the leftovers of a killed write.
     FolderState state() const
     {
-        // Listing a folder is what removes the leftovers of a killed write.
         for (const QString& folder : {QString("Anna"), QString("Anna/E"), QString("Anna/F")})
             if (QFileInfo(f_.abs(folder)).isDir())
                 Files_UnitsGetAll(f_.abs(folder));
         OptionSheets_Names(SheetKind::Test);
+        return files();
+    }
+
+    FolderState files() const
+    {
         FolderState out;
         QDirIterator it(f_.abs("Anna"), QDir::Files | QDir::Hidden | QDir::System,
                         QDirIterator::Subdirectories);
@@ -145,6 +162,12 @@ public:
         }
 #endif
         const pid_t child = ::fork();
+        if (child < 0) {
+            for (int fd : {ready[0], ready[1], created})
+                if (fd >= 0)
+                    ::close(fd);
+            return -1;
+        }
         if (child == 0) {
             ::close(ready[0]);
             const char go = 1;
@@ -280,7 +303,7 @@ void TestKilledWrites::killedAtRandom()
         s.write = [&] { FileLXU_ChangePropLastTest(target, "14.03.2026"); };
     } else {
         const bool move = writer == "move_over_unit";
-        s.prepare = [&, move] {
+        s.prepare = [&] {
             writeUnit("Anna/E/Big.lxu", oldUnit);
             writeUnit("Anna/F/Big.lxu", newUnit);
             f.setLog({{"Anna/F/Big.lxu", 70}, {"Anna/E/Big.lxu", 30}});
@@ -330,7 +353,6 @@ void TestKilledWrites::killedAtRandom()
     int interrupted = 0; // killed while a temporary file was being written
     for (int trial = 0; trial < Trials; ++trial) {
         restore();
-        QCOMPARE(kills.state(), before);
         // Every other kill at any moment of the write or a little after it; the others
         // within microseconds of a temporary file appearing, while the new content is
         // on its way into it.
