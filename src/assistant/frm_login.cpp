@@ -215,9 +215,10 @@ void FRMLogin::Login_Complete(int number)
     a.AppointmentsFile = p.UsersDir() + QLatin1Char('/') + name + QStringLiteral(".lxp");
 
     const QString folder = p.UsersDir() + QLatin1Char('/') + name;
-    const bool ready = (QFileInfo(folder).isDir() || System_CreateDir(p.UsersDir(), name)) &&
+    // As the main program makes them: for their owner alone.
+    const bool ready = (QFileInfo(folder).isDir() || System_CreateDir(p.UsersDir(), name, true)) &&
                        (QFileInfo(folder + QStringLiteral("/options")).isDir() ||
-                        System_CreateDir(folder, QStringLiteral("options")));
+                        System_CreateDir(folder, QStringLiteral("options"), true));
     if (!ready) {
         ErrorReport(QStringLiteral("Cannot create user directory."),
                     QStringLiteral("FRMLogin_Users_CreateDir()"), {}, false);

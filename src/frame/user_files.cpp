@@ -16,6 +16,8 @@ constexpr Qt::CaseSensitivity kNameCase =
     Qt::CaseSensitive;
 #endif
 
+const QString kAppointmentsExtension = QStringLiteral(".lxp");
+
 SystemError refused()
 {
     return {75,
@@ -71,7 +73,11 @@ std::optional<SystemError> UserFile_CheckInside(const QString& user, const QStri
     if (!p || user.isEmpty() || !Name_IsValidForPath(user) || path.isEmpty())
         return refused();
     const QString userFolder = p->UsersDir() + QLatin1Char('/') + user;
-    const auto rest = below(userFolder, QDir::fromNativeSeparators(path));
+    const QString spelt = QDir::fromNativeSeparators(path);
+    // The user's appointments file stands beside the folder, in UsersDir itself.
+    if (spelt.compare(userFolder + kAppointmentsExtension, kNameCase) == 0)
+        return isLink(QFileInfo(spelt)) ? std::optional<SystemError>(refused()) : std::nullopt;
+    const auto rest = below(userFolder, spelt);
     if (!rest)
         return refused();
     QStringList parts = rest->split(QLatin1Char('/'), Qt::SkipEmptyParts);
@@ -120,5 +126,8 @@ std::optional<SystemError> UserFile_Check(const QString& path)
     // Before any login (the conversion of all units at start-up) each user's files are
     // bound to that user's own folder.
     const QString rest = QDir::fromNativeSeparators(path).mid(p.UsersDir().size() + 1);
-    return UserFile_CheckInside(rest.section(QLatin1Char('/'), 0, 0), path);
+    QString owner = rest.section(QLatin1Char('/'), 0, 0);
+    if (owner == rest && owner.endsWith(kAppointmentsExtension, kNameCase))
+        owner.chop(kAppointmentsExtension.size());
+    return UserFile_CheckInside(owner, path);
 }

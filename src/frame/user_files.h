@@ -4,7 +4,8 @@
 // or a link to nowhere), and a write through it would overwrite or create that account's
 // files. So a user's file lies inside UsersDir/<user>, by its canonical path too, and
 // neither the file nor any folder from the user's folder down to it is a link; a path
-// with "." or ".." parts is refused as well.
+// with "." or ".." parts is refused as well. The one file a user keeps directly in
+// UsersDir, the appointments file "<user>.lxp", is that user's too.
 
 #include "frame/file_utils.h"
 

@@ -109,6 +109,14 @@ void TestUserFiles::checkInside_data()
                                         << "Carl/Secret.lxu" << false;
     QTest::addRow("no_user") << ""
                              << "Anna/E/Unit.lxu" << false;
+    QTest::addRow("own_appointments") << "Anna"
+                                      << "Anna.lxp" << true;
+    QTest::addRow("other_users_appointments") << "Anna"
+                                              << "Bert.lxp" << false;
+    QTest::addRow("linked_appointments") << "Bert"
+                                         << "Bert.lxp" << false;
+    QTest::addRow("other_file_beside_folders") << "Anna"
+                                               << "Anna.txt" << false;
 }
 
 void TestUserFiles::checkInside()
@@ -119,6 +127,8 @@ void TestUserFiles::checkInside()
     Planted f;
     f.put("Anna/E/x\\..\\..\\Bert\\Secret.lxu", "a name");
     f.link("Bert", "Carl");
+    f.put("Anna.lxp", "anna's diary");
+    f.link("Anna.lxp", "Bert.lxp");
     const auto refused = UserFile_CheckInside(user, f.abs(key));
     QCOMPARE(!refused, allowed);
     if (refused) {
@@ -140,6 +150,7 @@ void TestUserFiles::onlyPathsBelowUsersDirAreChecked()
     QVERIFY(!UserFile_Check(f.abs("Bert/Secret.lxu")));
     QVERIFY(!UserFile_Check(f.abs("Anna/E/Unit.lxu")));
     QVERIFY(UserFile_Check(f.abs("Anna/E/FileLink.lxu")));
+    QVERIFY(!UserFile_Check(f.abs("Anna.lxp")));
 }
 
 void TestUserFiles::helpersRefusePlantedLinks_data()
