@@ -356,6 +356,7 @@ QList<UnitRow> Files_UnitsGetAll(const QString& folderPath, bool* namesLeftOut)
     QList<UnitRow> rows;
     if (namesLeftOut)
         *namesLeftOut = false;
+    // Asked once for the folder, not for each unit.
     if (!Library_IsInsideUserFolder(folderPath, true)) {
         ErrorReport(QStringLiteral("An error occurred while converting a file!"),
                     QStringLiteral("frmFileHandler_Files_UnitsGetAll()"), outsideError().details(),
@@ -372,9 +373,6 @@ QList<UnitRow> Files_UnitsGetAll(const QString& folderPath, bool* namesLeftOut)
     const QFileInfoList files = QDir(folderPath)
                                     .entryInfoList({QLatin1Char('*') + kUnitExtension}, filters,
                                                    QDir::Name | QDir::IgnoreCase);
-    // Asked once for the folder, not for each unit: the answer lists the user's folder,
-    // and the files here are no links.
-    const bool inside = !files.isEmpty() && Library_IsInsideUserFolder(folderPath, true);
     bool converted = false;
     for (const QFileInfo& file : files) {
         processPending();
@@ -391,7 +389,8 @@ QList<UnitRow> Files_UnitsGetAll(const QString& folderPath, bool* namesLeftOut)
         UnitHeadLines head = FileLXU_ReadHeadLines(path, 2);
         const QString version = head.ok ? FileLXU_VersionOfFirstLine(head.lines.first())
                                         : FileLXU_GetFormatVersion(path);
-        if (versionMajor(version) == 0 && inside) {
+        // The folder passed the check above, and the files listed here are no links.
+        if (versionMajor(version) == 0) {
             Status_OutPut(LangText(586));
             converted = true;
             if (FileLXU_ConvertToRecentVersion(path) == ConvertOutcome::Failed) {
