@@ -28,6 +28,10 @@ public:
     {
         return std::nullopt;
     }
+    std::optional<QString> passwordBox(const QString&, const QString&) override
+    {
+        return std::nullopt;
+    }
     void beep() override {}
     ErrorAnswer errorDialog(const QString&, bool) override { return ErrorAnswer::Continue; }
     int showModal(QDialog*) override { return 0; }
