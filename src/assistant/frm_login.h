@@ -2,22 +2,13 @@
 // The assistant's login: an existing account and its password, or the account named on
 // the command line. Accounts are created in the main program only.
 
-#include <QDialog>
-#include <QList>
-#include <QPixmap>
-#include <array>
-
-class QComboBox;
-class QFrame;
-class QLabel;
-class QLineEdit;
-class QPushButton;
+#include "users/login_frame.h"
 
 namespace assistant {
 
 class frmMain;
 
-class FRMLogin : public QDialog {
+class FRMLogin : public LoginFrame {
     Q_OBJECT
 public:
     explicit FRMLogin(frmMain* main, QWidget* parent = nullptr);
@@ -36,15 +27,6 @@ public:
     bool completed() const { return completed_; }
     // The box stands for the saved password of this account (0: it holds typed text).
     int placeholderFor() const { return placeholderFor_; }
-
-    QLabel* ImgLogo = nullptr;
-    QList<QPixmap> IMGListLogin;
-    std::array<QLabel*, 3> lblLabels{};
-    QComboBox* cmbUser = nullptr;
-    QLineEdit* txtPassword = nullptr;
-    QFrame* linSeparator = nullptr;
-    QPushButton* cmdOK = nullptr;
-    QPushButton* cmdClose = nullptr;
 
 public slots:
     // Exit: asks before ending the program.

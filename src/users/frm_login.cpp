@@ -30,65 +30,25 @@ const QString SavedPasswordPlaceholder = QStringLiteral("********");
 
 } // namespace
 
-FRMLogin::FRMLogin(LoginHost* host, QWidget* parent) : QDialog(parent), host_(host)
+FRMLogin::FRMLogin(LoginHost* host, QWidget* parent) : LoginFrame(true, parent), host_(host)
 {
-    setObjectName(QStringLiteral("FRMLogin"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    setModal(true);
-    setFixedSize(twSize(3870, 3165));
-
-    const QSize logoSize = twSize(3750, 600);
-    ImgLogo = new QLabel(this);
-    ImgLogo->setGeometry(twRect(60, 60, 3750, 600));
-    ImgLogo->setPixmap(QIcon(QStringLiteral(":/images/login_logo.svg")).pixmap(logoSize));
-    ImgLogo->setAccessibleName(QStringLiteral("Lexmera"));
-    IMGListLogin.append(QIcon(QStringLiteral(":/images/login_logo_alt.svg")).pixmap(logoSize));
-
-    for (QLabel*& label : lblLabels)
-        label = new QLabel(this);
-    lblLabels[0]->setGeometry(twRect(240, 795, 1140, 285));
-    lblLabels[1]->setGeometry(twRect(240, 1170, 1140, 285));
     // Room for three lines of the new-user hint in either pack.
     lblLabels[2]->setGeometry(twRect(120, 1800, 3660, 720));
-    lblLabels[2]->setWordWrap(true);
-    lblLabels[2]->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-    cmbUser = new QComboBox(this);
-    cmbUser->setEditable(true);
     cmbUser->setInsertPolicy(QComboBox::NoInsert);
     // Names compare exactly, so no completion may turn "anna" into "Anna".
     cmbUser->setCompleter(nullptr);
-    cmbUser->setGeometry(twRect(1440, 780, 2320, 315));
     cmbUser->lineEdit()->setContextMenuPolicy(Qt::NoContextMenu);
     // The combo box has the focus and hands its keys straight to the line edit, past any
     // filter there; keys sent to the line edit itself come through its own filter.
     cmbUser->installEventFilter(this);
     cmbUser->lineEdit()->installEventFilter(this);
-    lblLabels[0]->setBuddy(cmbUser);
 
-    txtPassword = new QLineEdit(this);
-    txtPassword->setEchoMode(QLineEdit::Password);
     txtPassword->setStyleSheet(QStringLiteral("lineedit-password-character: 42;"));
-    txtPassword->setContextMenuPolicy(Qt::NoContextMenu);
-    txtPassword->setGeometry(twRect(1440, 1140, 2325, 315));
     txtPassword->installEventFilter(this);
-    lblLabels[1]->setBuddy(txtPassword);
 
     chkPassword = new QCheckBox(this);
     chkPassword->setGeometry(twRect(1440, 1500, 2325, 285));
-
-    linSeparator = new QFrame(this);
-    linSeparator->setFrameShape(QFrame::HLine);
-    linSeparator->setFrameShadow(QFrame::Sunken);
-    linSeparator->setGeometry(twRect(0, 2565, 3870, 30));
-
-    cmdOK = new QPushButton(this);
-    cmdOK->setGeometry(twRect(1440, 2700, 1140, 390));
-    cmdOK->setDefault(true);
-    cmdOK->setEnabled(false);
-    cmdClose = new QPushButton(this);
-    cmdClose->setGeometry(twRect(2640, 2700, 1140, 390));
-    cmdClose->setAutoDefault(false);
 
     connect(cmbUser, &QComboBox::editTextChanged, this, [this](const QString& text) {
         if (!loading_)

@@ -1,23 +1,16 @@
 #pragma once
 
-#include <QDialog>
-#include <QList>
-#include <QPixmap>
-#include <array>
+#include "users/login_frame.h"
+
 #include <optional>
 
 class LoginHost;
 class Program;
 class QCheckBox;
-class QComboBox;
-class QFrame;
-class QLabel;
-class QLineEdit;
-class QPushButton;
 
 // The login: picks or names an account, checks its password, creates new accounts and
 // sets the main window up for the user. Its Exit button ends the program.
-class FRMLogin : public QDialog {
+class FRMLogin : public LoginFrame {
     Q_OBJECT
 public:
     explicit FRMLogin(LoginHost* host, QWidget* parent = nullptr);
@@ -39,15 +32,7 @@ public:
     bool completed() const { return completed_; }
     bool exitChosen() const { return exitChosen_; }
 
-    QLabel* ImgLogo = nullptr;
-    QList<QPixmap> IMGListLogin;
-    std::array<QLabel*, 3> lblLabels{};
-    QComboBox* cmbUser = nullptr;
-    QLineEdit* txtPassword = nullptr;
     QCheckBox* chkPassword = nullptr;
-    QFrame* linSeparator = nullptr;
-    QPushButton* cmdOK = nullptr;
-    QPushButton* cmdClose = nullptr;
 
 public slots:
     // Exit (the Exit button, Esc, closing the window): asks before ending the program.
