@@ -16,12 +16,13 @@ SANITIZE := -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-r
 ASAN_ENV := ASAN_OPTIONS=halt_on_error=1:print_stacktrace=1:detect_leaks=1:detect_stack_use_after_return=1:check_initialization_order=1:strict_init_order=1 \
             UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 
-# The fuzz build: every file instrumented for coverage and both sanitizers, optimised a
-# little (fuzzing wants speed) but with our assertions on.
+# The fuzz build for long runs: every file instrumented for coverage and both sanitizers,
+# optimised a little (fuzzing wants speed) but with our assertions on. The sanitizer build
+# is instrumented the same way and builds the fuzz targets too, for make fuzz-smoke.
 FUZZ_SANITIZE := -fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer \
                  -fno-sanitize-recover=undefined
 
-.PHONY: deps configure build run run-assistant test asan fuzz fuzz-smoke bench format tidy clean
+.PHONY: deps configure build run run-assistant test asan-build asan fuzz fuzz-run fuzz-smoke bench format tidy clean
 
 deps:
 	bash scripts/install-deps.sh
@@ -41,23 +42,30 @@ run-assistant: build
 test: build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
-asan: deps
+asan-build: deps
 	cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=clang++ \
-	    -DCMAKE_CXX_FLAGS="$(SANITIZE)" -DCMAKE_EXE_LINKER_FLAGS="$(SANITIZE)" \
-	    -DLEXMERA_TEST_TIMEOUT=300 -DLEXMERA_WERROR=OFF $(CMAKE_EXTRA)
+	    -DCMAKE_CXX_FLAGS="$(SANITIZE) -fsanitize=fuzzer-no-link" -DCMAKE_EXE_LINKER_FLAGS="$(SANITIZE)" \
+	    -DLEXMERA_TEST_TIMEOUT=300 -DLEXMERA_FUZZ=ON -DLEXMERA_WERROR=OFF $(CMAKE_EXTRA)
 	cmake --build $(ASAN_BUILD) -j $(JOBS)
+
+asan: asan-build
 	cd $(ASAN_BUILD) && QT_QPA_PLATFORM=offscreen $(ASAN_ENV) ctest --output-on-failure -j $(JOBS)
 
 fuzz: deps
 	cmake -S . -B $(FUZZ_BUILD) -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=clang++ \
 	    -DCMAKE_CXX_FLAGS="$(FUZZ_SANITIZE)" -DCMAKE_CXX_FLAGS_DEBUG="-g -O1" \
 	    -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" \
-	    -DLEXMERA_FUZZ=ON -DLEXMERA_WERROR=OFF $(CMAKE_EXTRA)
+	    -DLEXMERA_FUZZ=ON -DLEXMERA_TESTS=OFF -DLEXMERA_WERROR=OFF $(CMAKE_EXTRA)
 	cmake --build $(FUZZ_BUILD) -j $(JOBS)
 	bash fuzz/make-seeds.sh $(FUZZ_BUILD)/seeds
 
 # Each fuzz target for FUZZ_SECONDS, FUZZ_PARALLEL at a time; fails on any finding.
-fuzz-smoke: fuzz
+# fuzz-smoke runs those of the sanitizer build, fuzz-run those of the optimised one.
+fuzz-smoke: asan-build
+	bash fuzz/make-seeds.sh $(ASAN_BUILD)/seeds
+	bash fuzz/run.sh $(ASAN_BUILD) $(FUZZ_SECONDS) $(FUZZ_PARALLEL)
+
+fuzz-run: fuzz
 	bash fuzz/run.sh $(FUZZ_BUILD) $(FUZZ_SECONDS) $(FUZZ_PARALLEL)
 
 # Only the benchmark programs: build/bench/ also holds CMake's and moc's folders.
