@@ -30,7 +30,7 @@ int main(int argc, char* argv[])
     const QString commandLine = CommandLine_Take(argc, argv);
     auto program = Program::fromEnvironment(QCoreApplication::applicationDirPath());
     AssistantState_Install(*program);
-    if (!Assistant_Start(*program, commandLine))
+    if (!Assistant_Start(*program, commandLine, QCoreApplication::applicationDirPath()))
         return 0;
     assistant::frmMain window;
     QObject::connect(&window, &assistant::frmMain::programEnded, &app, &QApplication::quit,

@@ -12,6 +12,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QStandardPaths>
 
 QSize Screen_SizeTwips()
 {
@@ -35,7 +36,22 @@ bool assistant::Settings_CheckUserDirs(Program& p)
     return true;
 }
 
-bool Assistant_Start(Program& p, const QString& commandLine)
+QString MainProgram_Find(const QStringList& folders)
+{
+#ifdef Q_OS_WIN
+    const QString name = QStringLiteral("lexmera.exe");
+#else
+    const QString name = QStringLiteral("lexmera");
+#endif
+    for (const QString& folder : folders) {
+        const QString path = folder + QLatin1Char('/') + name;
+        if (QFileInfo(path).isFile())
+            return path;
+    }
+    return QStandardPaths::findExecutable(name);
+}
+
+bool Assistant_Start(Program& p, const QString& commandLine, const QString& ownDir)
 {
     AssistantState& a = assistState();
     a.Title = QStringLiteral("Corvane's Lexmera Assistant ") + p.ProgramVersion();
@@ -62,11 +78,10 @@ bool Assistant_Start(Program& p, const QString& commandLine)
         return false;
     }
 
-#ifdef Q_OS_WIN
-    a.MainProgramFile = p.ProgramDir() + QStringLiteral("/lexmera.exe");
-#else
-    a.MainProgramFile = p.ProgramDir() + QStringLiteral("/lexmera");
-#endif
+    QStringList folders = {p.ProgramDir()};
+    if (!ownDir.isEmpty())
+        folders.prepend(ownDir);
+    a.MainProgramFile = MainProgram_Find(folders);
     if (!assistant::Settings_CheckUserDirs(p))
         return false;
 
@@ -78,7 +93,7 @@ bool Assistant_Start(Program& p, const QString& commandLine)
     a.users = AssistSettings_Load(p, Screen_SizeTwips(), ListName_NoName());
     a.ListName = ListName_NoName();
 
-    if (!File_Exists(a.MainProgramFile)) {
+    if (a.MainProgramFile.isEmpty()) {
         p.ui().message(LangText(1064), MsgIcon::Critical, MsgButtons::Ok);
         return false;
     }

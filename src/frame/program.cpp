@@ -6,7 +6,10 @@
 #include "frame/settings_store.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QFontDatabase>
+#include <QStandardPaths>
 #include <QTranslator>
 #include <QtGlobal>
 
@@ -39,11 +42,33 @@ Program::~Program()
         g_current = previous_;
 }
 
+QString ProgramDir_Resolve(const QString& variable, const QString& executableDir,
+                           const QString& userDataDir)
+{
+    if (!variable.isEmpty())
+        return QDir::cleanPath(QDir(variable).absolutePath());
+    const QString exe = QDir::cleanPath(QDir(executableDir).absolutePath());
+    // Installed programs stand below one of these, even when root could write there.
+    static const QStringList systemPrefixes = {QStringLiteral("/usr"),  QStringLiteral("/bin"),
+                                               QStringLiteral("/sbin"), QStringLiteral("/opt"),
+                                               QStringLiteral("/snap"), QStringLiteral("/app")};
+    bool system = false;
+    for (const QString& prefix : systemPrefixes)
+        system = system || exe == prefix || exe.startsWith(prefix + QLatin1Char('/'));
+    const QFileInfo info(exe);
+    if (!system && info.isDir() && info.isWritable())
+        return exe;
+    return QDir::cleanPath(QDir(userDataDir).absolutePath());
+}
+
 std::unique_ptr<Program> Program::fromEnvironment(const QString& executableDir)
 {
-    QString dir = qEnvironmentVariable("LEXMERA_PROGRAM_DIR");
-    if (dir.isEmpty())
-        dir = executableDir;
+    const QString dataDir = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    const QString dir =
+        ProgramDir_Resolve(qEnvironmentVariable("LEXMERA_PROGRAM_DIR"), executableDir, dataDir);
+    // The per-user folder does not exist before the first start; it is the owner's alone.
+    if (dir == QDir::cleanPath(dataDir) && !QFileInfo::exists(dir) && QDir().mkpath(dir))
+        QFile::setPermissions(dir, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     return std::make_unique<Program>(dir, qEnvironmentVariable("LEXMERA_SETTINGS"),
                                      std::make_unique<QtInteraction>());
 }

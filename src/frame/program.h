@@ -47,7 +47,7 @@ public:
 
 class Program {
 public:
-    // programDir: the folder of the executable unless LEXMERA_PROGRAM_DIR names another.
+    // programDir: as ProgramDir_Resolve chose it.
     // settingsFile: LEXMERA_SETTINGS, or empty for the platform's store.
     Program(const QString& programDir, const QString& settingsFile,
             std::unique_ptr<Interaction> interaction);
@@ -137,6 +137,12 @@ private:
     QString handOverFile_;
     Program* previous_ = nullptr;
 };
+
+// Where a program keeps its data: the folder the variable names when it names one; the
+// executable's folder when it is writable and outside the system's folders (the build
+// tree, a portable copy); otherwise the per-user data folder. Both programs use it.
+QString ProgramDir_Resolve(const QString& variable, const QString& executableDir,
+                           const QString& userDataDir);
 
 // The one accessor to the running program's state.
 Program& prog();
