@@ -50,6 +50,21 @@ for size in 16 22 24 32 48 64 128 256; do
   done
 done
 
+# Both programs name themselves and end, without a display or a data folder.
+for program in "lexmera:Corvane's Lexmera " "lexmera-assistant:Corvane's Lexmera Assistant "; do
+  name=${program%%:*}
+  title=${program#*:}
+  out=$(HOME="$root/home" QT_QPA_PLATFORM=offscreen timeout 20 "$root/usr/bin/$name" --version) || status=1
+  case "$out" in
+    "$title"[0-9]*) ;;
+    *) echo "$name --version printed: $out"; status=1 ;;
+  esac
+done
+if [ -e "$root/home" ]; then
+  echo "--version wrote into the home folder"
+  status=1
+fi
+
 for entry in "$root"/usr/share/applications/*.desktop "$root"/usr/etc/xdg/autostart/*.desktop; do
   desktop-file-validate "$entry" || status=1
 done

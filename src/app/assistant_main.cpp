@@ -4,6 +4,7 @@
 #include "frame/program.h"
 
 #include <QApplication>
+#include <cstdio>
 #include <cstring>
 
 namespace {
@@ -22,6 +23,10 @@ QString CommandLine_Take(int argc, char* argv[])
 
 int main(int argc, char* argv[])
 {
+    if (CommandLine_AsksVersion(argc, argv)) {
+        std::printf("%s\n", qPrintable(Assistant_TitleText()));
+        return 0;
+    }
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Lexmera"));
     QApplication::setApplicationDisplayName(QStringLiteral("Lexmera Assistant"));

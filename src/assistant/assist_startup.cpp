@@ -36,6 +36,11 @@ bool assistant::Settings_CheckUserDirs(Program& p)
     return true;
 }
 
+QString Assistant_TitleText()
+{
+    return QStringLiteral("Corvane's Lexmera Assistant ") + Program::VersionText();
+}
+
 QString MainProgram_Find(const QStringList& folders)
 {
 #ifdef Q_OS_WIN
@@ -54,7 +59,7 @@ QString MainProgram_Find(const QStringList& folders)
 bool Assistant_Start(Program& p, const QString& commandLine, const QString& ownDir)
 {
     AssistantState& a = assistState();
-    a.Title = QStringLiteral("Corvane's Lexmera Assistant ") + p.ProgramVersion();
+    a.Title = Assistant_TitleText();
     if (!p.instanceLock)
         p.instanceLock =
             std::make_unique<InstanceLock>(QStringLiteral("lexmera-assistant"), p.ProgramDir());

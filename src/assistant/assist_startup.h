@@ -22,6 +22,9 @@ bool Settings_CheckUserDirs(Program& p);
 // the main program is looked for first.
 bool Assistant_Start(Program& p, const QString& commandLine, const QString& ownDir = {});
 
+// "Corvane's Lexmera Assistant" and the version.
+QString Assistant_TitleText();
+
 // The main program: in the first of the folders that holds it, else on PATH; empty when
 // there is none.
 QString MainProgram_Find(const QStringList& folders);

@@ -90,15 +90,24 @@ void Program::setProgramDir(const QString& programDir)
 
 void Program::buildProgramValues()
 {
-    // Major, ".", minor and revision without leading zeros: 1.0.3 gives "1.03".
-    programVersion_ = QStringLiteral("%1.%2%3")
-                          .arg(LEXMERA_VERSION_MAJOR)
-                          .arg(LEXMERA_VERSION_MINOR)
-                          .arg(LEXMERA_VERSION_PATCH);
-    programTitle_ = QStringLiteral("Corvane's Lexmera ") + programVersion_;
+    programVersion_ = VersionText();
+    programTitle_ = TitleText();
     usersDir_ = programDir_ + QStringLiteral("/Users");
     errorFilesDir_ = programDir_ + QStringLiteral("/error-files");
     handOverFile_ = programDir_ + QStringLiteral("/params.txt");
+}
+
+QString Program::VersionText()
+{
+    return QStringLiteral("%1.%2%3")
+        .arg(LEXMERA_VERSION_MAJOR)
+        .arg(LEXMERA_VERSION_MINOR)
+        .arg(LEXMERA_VERSION_PATCH);
+}
+
+bool CommandLine_AsksVersion(int argc, const char* const argv[])
+{
+    return argc == 2 && qstrcmp(argv[1], "--version") == 0;
 }
 
 UserRecord* Program::currentUser()
