@@ -24,6 +24,8 @@ PACKAGES=(
   trayer xdotool
   # printing: the print scheduler and a queue that writes PDF files
   cups printer-driver-cups-pdf
+  # the install test: checks of the desktop entries and the AppStream data
+  desktop-file-utils appstream
 )
 
 missing=()

@@ -4,6 +4,7 @@
 #include "frame/program.h"
 
 #include <QApplication>
+#include <cstdio>
 #include <cstring>
 
 namespace {
@@ -22,6 +23,10 @@ QString CommandLine_Take(int argc, char* argv[])
 
 int main(int argc, char* argv[])
 {
+    if (CommandLine_AsksVersion(argc, argv)) {
+        std::printf("%s\n", qPrintable(Assistant_TitleText()));
+        return 0;
+    }
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Lexmera"));
     QApplication::setApplicationDisplayName(QStringLiteral("Lexmera Assistant"));
@@ -30,7 +35,7 @@ int main(int argc, char* argv[])
     const QString commandLine = CommandLine_Take(argc, argv);
     auto program = Program::fromEnvironment(QCoreApplication::applicationDirPath());
     AssistantState_Install(*program);
-    if (!Assistant_Start(*program, commandLine))
+    if (!Assistant_Start(*program, commandLine, QCoreApplication::applicationDirPath()))
         return 0;
     assistant::frmMain window;
     QObject::connect(&window, &assistant::frmMain::programEnded, &app, &QApplication::quit,

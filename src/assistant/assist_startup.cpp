@@ -12,6 +12,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QStandardPaths>
 
 QSize Screen_SizeTwips()
 {
@@ -35,10 +36,30 @@ bool assistant::Settings_CheckUserDirs(Program& p)
     return true;
 }
 
-bool Assistant_Start(Program& p, const QString& commandLine)
+QString Assistant_TitleText()
+{
+    return QStringLiteral("Corvane's Lexmera Assistant ") + Program::VersionText();
+}
+
+QString MainProgram_Find(const QStringList& folders)
+{
+#ifdef Q_OS_WIN
+    const QString name = QStringLiteral("lexmera.exe");
+#else
+    const QString name = QStringLiteral("lexmera");
+#endif
+    for (const QString& folder : folders) {
+        const QString path = folder + QLatin1Char('/') + name;
+        if (QFileInfo(path).isFile())
+            return path;
+    }
+    return QStandardPaths::findExecutable(name);
+}
+
+bool Assistant_Start(Program& p, const QString& commandLine, const QString& ownDir)
 {
     AssistantState& a = assistState();
-    a.Title = QStringLiteral("Corvane's Lexmera Assistant ") + p.ProgramVersion();
+    a.Title = Assistant_TitleText();
     if (!p.instanceLock)
         p.instanceLock =
             std::make_unique<InstanceLock>(QStringLiteral("lexmera-assistant"), p.ProgramDir());
@@ -62,11 +83,10 @@ bool Assistant_Start(Program& p, const QString& commandLine)
         return false;
     }
 
-#ifdef Q_OS_WIN
-    a.MainProgramFile = p.ProgramDir() + QStringLiteral("/lexmera.exe");
-#else
-    a.MainProgramFile = p.ProgramDir() + QStringLiteral("/lexmera");
-#endif
+    QStringList folders = {p.ProgramDir()};
+    if (!ownDir.isEmpty())
+        folders.prepend(ownDir);
+    a.MainProgramFile = MainProgram_Find(folders);
     if (!assistant::Settings_CheckUserDirs(p))
         return false;
 
@@ -78,7 +98,7 @@ bool Assistant_Start(Program& p, const QString& commandLine)
     a.users = AssistSettings_Load(p, Screen_SizeTwips(), ListName_NoName());
     a.ListName = ListName_NoName();
 
-    if (!File_Exists(a.MainProgramFile)) {
+    if (a.MainProgramFile.isEmpty()) {
         p.ui().message(LangText(1064), MsgIcon::Critical, MsgButtons::Ok);
         return false;
     }

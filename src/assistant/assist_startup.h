@@ -18,5 +18,13 @@ bool Settings_CheckUserDirs(Program& p);
 // Every step before the main window: the instance check, the language set-up, the
 // folders, the language pack, the accounts with their assistant settings, the main
 // program file and the command-line login. False when the program ends (its message has
-// been shown); nothing has been written then.
-bool Assistant_Start(Program& p, const QString& commandLine);
+// been shown); nothing has been written then. ownDir: the assistant's own folder, where
+// the main program is looked for first.
+bool Assistant_Start(Program& p, const QString& commandLine, const QString& ownDir = {});
+
+// "Corvane's Lexmera Assistant" and the version.
+QString Assistant_TitleText();
+
+// The main program: in the first of the folders that holds it, else on PATH; empty when
+// there is none.
+QString MainProgram_Find(const QStringList& folders);

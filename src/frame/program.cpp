@@ -6,7 +6,10 @@
 #include "frame/settings_store.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QFontDatabase>
+#include <QStandardPaths>
 #include <QTranslator>
 #include <QtGlobal>
 
@@ -39,11 +42,33 @@ Program::~Program()
         g_current = previous_;
 }
 
+QString ProgramDir_Resolve(const QString& variable, const QString& executableDir,
+                           const QString& userDataDir)
+{
+    if (!variable.isEmpty())
+        return QDir::cleanPath(QDir(variable).absolutePath());
+    const QString exe = QDir::cleanPath(QDir(executableDir).absolutePath());
+    // Installed programs stand below one of these, even when root could write there.
+    static const QStringList systemPrefixes = {QStringLiteral("/usr"),  QStringLiteral("/bin"),
+                                               QStringLiteral("/sbin"), QStringLiteral("/opt"),
+                                               QStringLiteral("/snap"), QStringLiteral("/app")};
+    bool system = false;
+    for (const QString& prefix : systemPrefixes)
+        system = system || exe == prefix || exe.startsWith(prefix + QLatin1Char('/'));
+    const QFileInfo info(exe);
+    if (!system && info.isDir() && info.isWritable())
+        return exe;
+    return QDir::cleanPath(QDir(userDataDir).absolutePath());
+}
+
 std::unique_ptr<Program> Program::fromEnvironment(const QString& executableDir)
 {
-    QString dir = qEnvironmentVariable("LEXMERA_PROGRAM_DIR");
-    if (dir.isEmpty())
-        dir = executableDir;
+    const QString dataDir = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    const QString dir =
+        ProgramDir_Resolve(qEnvironmentVariable("LEXMERA_PROGRAM_DIR"), executableDir, dataDir);
+    // The per-user folder does not exist before the first start; it is the owner's alone.
+    if (dir == QDir::cleanPath(dataDir) && !QFileInfo::exists(dir) && QDir().mkpath(dir))
+        QFile::setPermissions(dir, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     return std::make_unique<Program>(dir, qEnvironmentVariable("LEXMERA_SETTINGS"),
                                      std::make_unique<QtInteraction>());
 }
@@ -65,15 +90,24 @@ void Program::setProgramDir(const QString& programDir)
 
 void Program::buildProgramValues()
 {
-    // Major, ".", minor and revision without leading zeros: 1.0.3 gives "1.03".
-    programVersion_ = QStringLiteral("%1.%2%3")
-                          .arg(LEXMERA_VERSION_MAJOR)
-                          .arg(LEXMERA_VERSION_MINOR)
-                          .arg(LEXMERA_VERSION_PATCH);
-    programTitle_ = QStringLiteral("Corvane's Lexmera ") + programVersion_;
+    programVersion_ = VersionText();
+    programTitle_ = TitleText();
     usersDir_ = programDir_ + QStringLiteral("/Users");
     errorFilesDir_ = programDir_ + QStringLiteral("/error-files");
     handOverFile_ = programDir_ + QStringLiteral("/params.txt");
+}
+
+QString Program::VersionText()
+{
+    return QStringLiteral("%1.%2%3")
+        .arg(LEXMERA_VERSION_MAJOR)
+        .arg(LEXMERA_VERSION_MINOR)
+        .arg(LEXMERA_VERSION_PATCH);
+}
+
+bool CommandLine_AsksVersion(int argc, const char* const argv[])
+{
+    return argc == 2 && qstrcmp(argv[1], "--version") == 0;
 }
 
 UserRecord* Program::currentUser()

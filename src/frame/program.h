@@ -47,7 +47,7 @@ public:
 
 class Program {
 public:
-    // programDir: the folder of the executable unless LEXMERA_PROGRAM_DIR names another.
+    // programDir: as ProgramDir_Resolve chose it.
     // settingsFile: LEXMERA_SETTINGS, or empty for the platform's store.
     Program(const QString& programDir, const QString& settingsFile,
             std::unique_ptr<Interaction> interaction);
@@ -80,6 +80,9 @@ public:
     const QString& ProgramTitle() const { return programTitle_; }
     static QString UnitFormatVersion() { return QStringLiteral("1.00"); }
     static QString TendencyFormatVersion() { return QStringLiteral("1.00"); }
+    // Major, ".", minor and revision without leading zeros: 1.0.3 gives "1.03".
+    static QString VersionText();
+    static QString TitleText() { return QStringLiteral("Corvane's Lexmera ") + VersionText(); }
     const QString& ProgramDir() const { return programDir_; } // absolute, '/', no trailing one
     const QString& UsersDir() const { return usersDir_; }
     const QString& ErrorFilesDir() const { return errorFilesDir_; }
@@ -137,6 +140,15 @@ private:
     QString handOverFile_;
     Program* previous_ = nullptr;
 };
+
+// Where a program keeps its data: the folder the variable names when it names one; the
+// executable's folder when it is writable and outside the system's folders (the build
+// tree, a portable copy); otherwise the per-user data folder. Both programs use it.
+QString ProgramDir_Resolve(const QString& variable, const QString& executableDir,
+                           const QString& userDataDir);
+
+// argv asks for the version alone ("--version"), as Linux programs are asked.
+bool CommandLine_AsksVersion(int argc, const char* const argv[]);
 
 // The one accessor to the running program's state.
 Program& prog();

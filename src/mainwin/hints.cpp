@@ -3,6 +3,10 @@
 #include "frame/addresses.h"
 #include "frame/clock.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
 namespace {
 // Tip 15 is left out of random draws.
 constexpr int RandomHints = HintCount - 1;
@@ -36,13 +40,30 @@ QString Help_ArchiveAddress(const QString& packId)
 HelpPage Help_FaqPage(const QString& packId)
 {
     if (Pack_IsGerman(packId))
-        return {QStringLiteral("LX_FAQ_GERMAN"), QStringLiteral("lx_faq_german.htm")};
-    return {QStringLiteral("LX_FAQ_ENGLISH"), QStringLiteral("lx_faq_english.htm")};
+        return {QStringLiteral("LX_FAQ_GERMAN"), QStringLiteral("lx_faq_german.htm"), {}};
+    return {QStringLiteral("LX_FAQ_ENGLISH"), QStringLiteral("lx_faq_english.htm"), {}};
 }
 
 HelpPage Help_ManualPage(const QString& packId)
 {
     if (Pack_IsGerman(packId))
-        return {QStringLiteral("LX_HANDBUCH"), QStringLiteral("lx_handbuch.htm")};
-    return {QStringLiteral("LX_MANUAL"), QStringLiteral("lx_manual.htm")};
+        return {QStringLiteral("LX_HANDBUCH"), QStringLiteral("lx_handbuch.htm"),
+                QStringLiteral("lexmera_handbuch_deutsch.html")};
+    return {QStringLiteral("LX_MANUAL"), QStringLiteral("lx_manual.htm"),
+            QStringLiteral("lexmera_manual_english.html")};
+}
+
+void Help_ProvideDocument(const QString& programDir, const QString& sharedDir,
+                          const QString& document)
+{
+    const QString target = programDir + QLatin1Char('/') + document;
+    const QString source = sharedDir + QLatin1Char('/') + document;
+    if (document.isEmpty() || QFileInfo::exists(target) || !QFileInfo(source).isFile())
+        return;
+    QFile::copy(source, target);
+}
+
+QString Help_SharedDir(const QString& executableDir)
+{
+    return QDir::cleanPath(executableDir + QStringLiteral("/../share/lexmera"));
 }

@@ -29,6 +29,14 @@ QString Help_ArchiveAddress(const QString& packId);
 struct HelpPage {
     QString resource;
     QString fileName;
+    // The manual document the page forwards to; none for the questions page.
+    QString document;
 };
 HelpPage Help_FaqPage(const QString& packId);
 HelpPage Help_ManualPage(const QString& packId);
+// An installed program keeps the manual in its shared folder, not in ProgramDir: copies
+// the document from there unless ProgramDir holds it already.
+void Help_ProvideDocument(const QString& programDir, const QString& sharedDir,
+                          const QString& document);
+// The installed shared folder beside the executable's bin/ folder.
+QString Help_SharedDir(const QString& executableDir);

@@ -14,6 +14,7 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -23,6 +24,8 @@ private slots:
     void startEnds_data();
     void startEnds();
     void startReadsAccounts();
+    void mainProgramFound_data();
+    void mainProgramFound();
     void commandLineParse_data();
     void commandLineParse();
     void commandLineLogin_data();
@@ -277,6 +280,38 @@ void TestAssistantStartup::errorEntryOfTenLines()
     QVERIFY(lines[9].startsWith("System language (engl.): "));
     QCOMPARE(lines[10], QString());
     QCOMPARE(lines[11], QString("\""));
+}
+
+void TestAssistantStartup::mainProgramFound_data()
+{
+    // Which of the assistant's own folder and the data folder hold a main program.
+    QTest::addColumn<bool>("inOwn");
+    QTest::addColumn<bool>("inData");
+    QTest::addColumn<QString>("expected");
+    QTest::addRow("own_folder_first") << true << true << "own";
+    QTest::addRow("data_folder") << false << true << "data";
+    QTest::addRow("none") << false << false << "";
+}
+
+void TestAssistantStartup::mainProgramFound()
+{
+    QFETCH(bool, inOwn);
+    QFETCH(bool, inData);
+    QFETCH(QString, expected);
+    QTemporaryDir tmp;
+    QVERIFY(QDir(tmp.path()).mkdir("own") && QDir(tmp.path()).mkdir("data"));
+    // A folder named lexmera is no program.
+    QVERIFY(QDir(tmp.path()).mkpath(inOwn ? "spare/lexmera" : "own/lexmera"));
+    for (const auto& [placed, folder] : {std::pair{inOwn, "own"}, std::pair{inData, "data"}}) {
+        QFile f(tmp.path() + "/" + folder + "/lexmera");
+        QVERIFY(!placed || f.open(QIODevice::WriteOnly));
+    }
+    // PATH must not hand an installed copy to the test.
+    const QByteArray path = qgetenv("PATH");
+    qputenv("PATH", tmp.path().toUtf8() + "/spare");
+    const QString found = MainProgram_Find({tmp.path() + "/own", tmp.path() + "/data"});
+    qputenv("PATH", path);
+    QCOMPARE(found, expected.isEmpty() ? QString() : tmp.path() + "/" + expected + "/lexmera");
 }
 
 QTEST_MAIN(TestAssistantStartup)

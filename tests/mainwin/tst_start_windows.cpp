@@ -16,6 +16,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 
@@ -44,6 +45,8 @@ private slots:
     void linkOfATip();
     void helpPageByPack_data();
     void helpPageByPack();
+    void manualFromSharedFolder_data();
+    void manualFromSharedFolder();
     void tipsWindowShowsATip();
     void followingTheLinkKeepsTheStartDialogAway();
     void tipsBoxFollowsTheSettingsPage();
@@ -134,6 +137,39 @@ void TestStartWindows::helpPageByPack()
     QCOMPARE(Help_ManualPage(id).fileName, manual);
     QVERIFY(!Resource_Bytes(Help_FaqPage(id).resource).isEmpty());
     QVERIFY(!Resource_Bytes(Help_ManualPage(id).resource).isEmpty());
+}
+
+void TestStartWindows::manualFromSharedFolder_data()
+{
+    // What ProgramDir and the installed shared folder hold before, what ProgramDir after.
+    QTest::addColumn<QByteArray>("inProgramDir");
+    QTest::addColumn<QByteArray>("inShared");
+    QTest::addColumn<QByteArray>("expected");
+    QTest::addRow("copied_once") << QByteArray() << QByteArray("shared") << QByteArray("shared");
+    QTest::addRow("own_copy_kept")
+        << QByteArray("own") << QByteArray("shared") << QByteArray("own");
+    QTest::addRow("not_installed") << QByteArray() << QByteArray() << QByteArray();
+}
+
+void TestStartWindows::manualFromSharedFolder()
+{
+    QFETCH(QByteArray, inProgramDir);
+    QFETCH(QByteArray, inShared);
+    QFETCH(QByteArray, expected);
+    QTemporaryDir tmp;
+    QVERIFY(QDir(tmp.path()).mkpath("bin") && QDir(tmp.path()).mkpath("share/lexmera") &&
+            QDir(tmp.path()).mkpath("data"));
+    const QString document = Help_ManualPage("Deutsch").document;
+    QCOMPARE(document, QString("lexmera_handbuch_deutsch.html"));
+    auto place = [&](const QString& folder, const QByteArray& bytes) {
+        QFile f(tmp.path() + "/" + folder + "/" + document);
+        return bytes.isEmpty() || (f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size());
+    };
+    QVERIFY(place("data", inProgramDir) && place("share/lexmera", inShared));
+    Help_ProvideDocument(tmp.path() + "/data", Help_SharedDir(tmp.path() + "/bin"), document);
+    QFile f(tmp.path() + "/data/" + document);
+    QCOMPARE(f.exists(), !expected.isEmpty());
+    QVERIFY(expected.isEmpty() || (f.open(QIODevice::ReadOnly) && f.readAll() == expected));
 }
 
 void TestStartWindows::tipsWindowShowsATip()
