@@ -6,6 +6,8 @@
 #include "frame/error_report.h"
 #include "frame/text_file.h"
 
+#include <QFileInfo>
+
 namespace {
 
 const QString& separator()
@@ -232,6 +234,17 @@ QString WordList_ExportPath(const QString& folder, const QString& typedName)
     const QString path = folder + QLatin1Char('/') + typedName;
     return endsWithExtension(typedName, QLatin1String(".lxu")) ? path
                                                                : path + QStringLiteral(".lxu");
+}
+
+ExportTarget WordList_ExportTarget(const QString& path, const QString& userFolder)
+{
+    if (!QFileInfo::exists(path))
+        return ExportTarget::Free;
+    QString folder = userFolder;
+    if (!folder.endsWith(QLatin1Char('/')))
+        folder += QLatin1Char('/');
+    return path.startsWith(folder, Qt::CaseInsensitive) ? ExportTarget::InUserFolder
+                                                        : ExportTarget::AskOverwrite;
 }
 
 Unit WordList_ToUnit(const WordList& list, const QString& description, const QString& hints,

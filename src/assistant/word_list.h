@@ -95,6 +95,10 @@ private:
 
 // The unit file an export writes: ".lxu" appended unless it ends so in any case.
 QString WordList_ExportPath(const QString& folder, const QString& typedName);
+// Whether an export may write its unit: a unit already in the user's folder is never
+// replaced by an export, one elsewhere only after the user agreed.
+enum class ExportTarget { Free, InUserFolder, AskOverwrite };
+ExportTarget WordList_ExportTarget(const QString& path, const QString& userFolder);
 // The list as a unit of main entries: entry i keeps number i + 1, an entry with an
 // empty Foreign text is left out. Double quotes become apostrophes in both texts, and
 // the hints keep their line breaks.

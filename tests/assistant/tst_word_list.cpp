@@ -47,6 +47,8 @@ private slots:
     void extensionAdded();
     void exportReadBack();
     void exportEmptyList();
+    void exportTarget_data();
+    void exportTarget();
     void acceptable_data();
     void acceptable();
     void captureRemembersLastText();
@@ -403,6 +405,33 @@ void TestWordList::exportEmptyList()
     const TextFile::ReadResult lines = TextFile::readLines(path);
     QCOMPARE(lines.lines,
              (QStringList{"\"v1.00\"", "\"i0;02.01.2026;0;00.00.0000\"", "\"i1;\"", "\"i2;\""}));
+}
+
+void TestWordList::exportTarget_data()
+{
+    QTest::addColumn<QString>("relative");
+    QTest::addColumn<bool>("exists");
+    QTest::addColumn<int>("target");
+    QTest::addRow("new_in_user_folder") << "Users/Anna/new.lxu" << false << int(ExportTarget::Free);
+    QTest::addRow("existing_in_user_folder")
+        << "Users/Anna/sub/old.lxu" << true << int(ExportTarget::InUserFolder);
+    QTest::addRow("existing_elsewhere")
+        << "other/old.lxu" << true << int(ExportTarget::AskOverwrite);
+    QTest::addRow("existing_beside_user_folder")
+        << "Users/Anna2/old.lxu" << true << int(ExportTarget::AskOverwrite);
+}
+
+void TestWordList::exportTarget()
+{
+    QFETCH(QString, relative);
+    QFETCH(bool, exists);
+    QFETCH(int, target);
+    AssistantProgram t;
+    const QString base = t.p().ProgramDir() + QLatin1Char('/');
+    if (exists)
+        t.writeFile(relative, "x");
+    QCOMPARE(int(WordList_ExportTarget(base + relative, base + QStringLiteral("Users/Anna"))),
+             target);
 }
 
 void TestWordList::acceptable_data()
