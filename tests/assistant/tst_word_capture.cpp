@@ -25,16 +25,6 @@ private slots:
 };
 
 namespace {
-void openSession(AssistantProgram& t, frmMain& m)
-{
-    t.logInAnna();
-    m.Form_Load();
-    m.show();
-    m.Menues_ChangeMode(true);
-    m.List_New();
-    m.Mode_Change(frmMain::ModeWords);
-}
-
 void typeEntry(frmMain& m, const QString& foreign, const QString& native)
 {
     m.txtInput[0]->setText(foreign);
@@ -47,7 +37,7 @@ void TestWordCapture::enterSavesEntry()
 {
     AssistantProgram t;
     frmMain m;
-    openSession(t, m);
+    AssistantSession_Open(t, m);
     typeEntry(m, QStringLiteral("house"), QStringLiteral("Haus"));
     QCOMPARE(m.words().list.entries.size(), 1);
     QCOMPARE(m.words().list.entries[0].Native, QStringLiteral("Haus"));
@@ -65,7 +55,7 @@ void TestWordCapture::newAsksBeforeDropping()
 {
     AssistantProgram t;
     frmMain m;
-    openSession(t, m);
+    AssistantSession_Open(t, m);
     typeEntry(m, QStringLiteral("house"), QStringLiteral("Haus"));
     t.ui().expectMessage(MsgAnswer::No, QStringLiteral("Creating a new list"));
     m.ToolbarButtons[frmMain::BtnNew]->trigger();
@@ -81,7 +71,7 @@ void TestWordCapture::saveWritesNamedList()
 {
     AssistantProgram t;
     frmMain m;
-    openSession(t, m);
+    AssistantSession_Open(t, m);
     const QString path = t.p().UsersDir() + QStringLiteral("/Anna/words.lxa");
     assistState().ListName = path;
     typeEntry(m, QStringLiteral("house"), QStringLiteral("Haus"));
@@ -96,7 +86,7 @@ void TestWordCapture::clipboardWordArrives()
 {
     AssistantProgram t;
     frmMain m;
-    openSession(t, m);
+    AssistantSession_Open(t, m);
     QClipboard* clip = QGuiApplication::clipboard();
     clip->setText(QStringLiteral("before"));
     m.AutoInsert_Set(true, false);
