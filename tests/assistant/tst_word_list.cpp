@@ -390,7 +390,7 @@ void TestWordList::exportReadBack()
     QCOMPARE(unit.result, UnitLoadResult::Loaded);
     QCOMPARE(unit.unit.entries.countMain(), 3);
     QCOMPARE(unit.unit.entries.items[0].Foreign, QStringLiteral("go"));
-    QCOMPARE(unit.unit.entries.items[3].Native, QStringLiteral("laufen"));
+    QCOMPARE(unit.unit.entries.items[2].Native, QStringLiteral("laufen"));
     QCOMPARE(unit.unit.props.Description, QStringLiteral("Say 'hi'"));
     QCOMPARE(unit.unit.props.Hints, QStringLiteral("one\ntwo '2'"));
     QCOMPARE(unit.unit.props.Created, QStringLiteral("24.12.2026"));
