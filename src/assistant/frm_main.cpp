@@ -5,6 +5,7 @@
 #include "assistant/frm_login.h"
 #include "assistant/frm_settings.h"
 #include "assistant/window_placement.h"
+#include "assistant/word_list.h"
 #include "frame/addresses.h"
 #include "frame/file_utils.h"
 #include "frame/forms.h"
@@ -15,6 +16,7 @@
 
 #include <QActionGroup>
 #include <QApplication>
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -41,7 +43,9 @@ QIcon image(const char* name)
 }
 } // namespace
 
-frmMain::frmMain(QWidget* parent) : QMainWindow(parent)
+frmMain::frmMain(QWidget* parent)
+    : QMainWindow(parent), words_(std::make_unique<WordListFile>()),
+      capture_(std::make_unique<ClipboardCapture>())
 {
     setObjectName(QStringLiteral("frmMain"));
     setWindowIcon(image("assist_tray"));
@@ -72,8 +76,20 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent)
     TimerClipboard->setInterval(2000);
     connect(TimerClipboard, &QTimer::timeout, this, &frmMain::TimerClipboard_Timer);
 
+    // Where the platform tells of clipboard changes, they are taken at once; the timer
+    // stays for the platforms that send nothing.
+    connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this, [this] {
+        if (TimerClipboard->isActive())
+            TimerClipboard_Timer();
+    });
+    for (QLineEdit* field : txtInput)
+        connect(field, &QLineEdit::returnPressed, this, &frmMain::Entry_Save);
+    connect(ToolbarButtons[BtnNew], &QAction::triggered, this, [this] { File_New(true, false); });
+    connect(ToolbarButtons[BtnSave], &QAction::triggered, this, [this] { File_Save(); });
+
     buildTray();
     assistState().mainWindow = this;
+    assistState().wordList = words_.get();
     // The desktop session ends: as Quit, and a No keeps the session from ending.
     connect(qApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager& manager) {
         if (!assistState().Quitting && !Program_End())
@@ -83,8 +99,11 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent)
 
 frmMain::~frmMain()
 {
-    if (Program::current() && dynamic_cast<AssistantState*>(prog().records()))
+    if (Program::current() && dynamic_cast<AssistantState*>(prog().records())) {
         assistState().mainWindow = nullptr;
+        if (assistState().wordList == words_.get())
+            assistState().wordList = nullptr;
+    }
 }
 
 void frmMain::buildToolbar()
@@ -472,6 +491,8 @@ void frmMain::AutoInsert_Set(bool on, bool hideWindow)
     ToolbarButtons[BtnAutoInsert]->setChecked(on);
     mnuDateiAutoEinfuegen->setChecked(on);
     const bool wasOn = TimerClipboard->isActive();
+    if (on && !wasOn)
+        capture_->disableFor(QGuiApplication::clipboard()->text());
     if (on)
         TimerClipboard->start();
     else
@@ -551,7 +572,80 @@ void frmMain::Timer_Timer()
 
 void frmMain::TimerClipboard_Timer()
 {
-    // Automatic insertion reads the clipboard here once word lists take entries.
+    const AssistUserSettings* s = assistState().currentSettings();
+    if (!s)
+        return;
+    const QString foreign =
+        capture_->take(QGuiApplication::clipboard()->text(), AutoInsertRules::of(*s));
+    if (foreign.isEmpty())
+        return;
+    show();
+    Window_ShowOnTop(this, true);
+    raise();
+    activateWindow();
+    QApplication::alert(this);
+    txtInput[0]->setText(foreign);
+    txtInput[1]->setFocus();
+}
+
+void frmMain::Entry_Save()
+{
+    if (mode_ != ModeWords)
+        return;
+    const WordListEntry fields{txtInput[0]->text(), txtInput[1]->text(), txtInput[2]->text(),
+                               txtInput[3]->text()};
+    const AssistUserSettings* s = assistState().currentSettings();
+    const WordList::SaveResult r =
+        words_->list.Entry_Save(fields, s && s->WarningMoreThan50Entries == 1);
+    if (r == WordList::SaveResult::Invalid)
+        return;
+    if (r == WordList::SaveResult::Duplicate) {
+        Window_ShowOnTop(this, false);
+        prog().ui().message(LangText(946) + QLatin1Char('\n') + fields.Foreign, MsgIcon::Critical,
+                            MsgButtons::Ok);
+        Window_ShowOnTop(this, true);
+        return;
+    }
+    for (QLineEdit* field : txtInput)
+        field->clear();
+    txtInput[0]->setFocus();
+    File_Changes(true);
+    Entries_LoadToList();
+    if (r == WordList::SaveResult::SavedOverFifty)
+        prog().ui().message(LangText(947), MsgIcon::Information, MsgButtons::Ok);
+}
+
+void frmMain::Entries_LoadToList()
+{
+    StatusPanels[2]->setText(QString::number(words_->list.shownCount()));
+}
+
+void frmMain::File_New(bool ask, bool keepLast)
+{
+    if (ask && assistState().ListChanged) {
+        Window_ShowOnTop(this, false);
+        const MsgAnswer answer =
+            prog().ui().message(LangText(933), MsgIcon::Question, MsgButtons::YesNo);
+        Window_ShowOnTop(this, true);
+        if (answer != MsgAnswer::Yes)
+            return;
+    }
+    words_->File_New(keepLast);
+    for (QLineEdit* field : txtInput)
+        field->clear();
+    File_Changes(false);
+    Entries_LoadToList();
+    FileName_OutPut();
+}
+
+void frmMain::File_Save()
+{
+    const QString& name = assistState().ListName;
+    if (name == ListName_NoName())
+        return;
+    if (words_->File_SaveLXA(name))
+        File_Changes(false);
+    FileName_OutPut();
 }
 
 } // namespace assistant

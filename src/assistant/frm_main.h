@@ -5,6 +5,7 @@
 
 #include <QMainWindow>
 #include <array>
+#include <memory>
 
 class QAction;
 class QFrame;
@@ -16,6 +17,8 @@ class QSystemTrayIcon;
 class QTimer;
 class QToolBar;
 class QToolButton;
+class ClipboardCapture;
+class WordListFile;
 
 namespace assistant {
 
@@ -77,6 +80,19 @@ public:
     void SpecialChars_Set(bool shown);
     bool specialCharsShown() const;
 
+    // The word list of the capture panel.
+    WordListFile& words() { return *words_; }
+    // Stores the four fields as an entry, refusing a new duplicate (Enter, Save Entry).
+    void Entry_Save();
+    // The count in status panel 3.
+    void Entries_LoadToList();
+    // Starts an empty list; with `ask`, unsaved changes are only dropped after a question.
+    void File_New(bool ask, bool keepLast);
+    // Saves the list to its file; an unnamed list waits for the file dialog.
+    void File_Save();
+    // One look at the clipboard: an acceptable new text goes into the Foreign field.
+    void TimerClipboard_Timer();
+
     void Settings_Show(bool showWindowFirst);
     void Info_Show();
 
@@ -122,8 +138,9 @@ private:
     // Runs a dialog with the clipboard timer stopped, and starts it again if it ran.
     template <typename Show> void withClipboardPaused(Show&& show);
     void Timer_Timer();
-    void TimerClipboard_Timer();
 
+    std::unique_ptr<WordListFile> words_;
+    std::unique_ptr<ClipboardCapture> capture_;
     int mode_ = 0;
     bool trayNoteShown_ = false;
 };

@@ -4,6 +4,7 @@
 
 #include "assistant/assist_settings.h"
 #include "assistant/assistant_state.h"
+#include "assistant/frm_main.h"
 #include "support/test_support.h"
 #include "users/accounts.h"
 
@@ -56,3 +57,14 @@ public:
     int cleared = 0;
     bool saveWorks = true;
 };
+
+// A logged-in session of Anna: the window loaded and shown, in word mode.
+inline void AssistantSession_Open(AssistantProgram& t, assistant::frmMain& m)
+{
+    t.logInAnna();
+    m.Form_Load();
+    m.show();
+    m.Menues_ChangeMode(true);
+    m.List_New();
+    m.Mode_Change(assistant::frmMain::ModeWords);
+}

@@ -33,24 +33,11 @@ private slots:
     void failedSaveKeepsProgram();
 };
 
-namespace {
-// A logged-in session of Anna: the window loaded and shown, in word mode.
-void openSession(AssistantProgram& t, frmMain& m)
-{
-    t.logInAnna();
-    m.Form_Load();
-    m.show();
-    m.Menues_ChangeMode(true);
-    m.List_New();
-    m.Mode_Change(frmMain::ModeWords);
-}
-} // namespace
-
 void TestAssistantMainWindow::modeChange()
 {
     AssistantProgram t;
     frmMain m;
-    openSession(t, m);
+    AssistantSession_Open(t, m);
     m.File_Changes(true);
 
     m.Mode_Change(frmMain::ModeDiary);
@@ -84,7 +71,7 @@ void TestAssistantMainWindow::diaryModeRemembersButtons()
 {
     AssistantProgram t;
     frmMain m;
-    openSession(t, m);
+    AssistantSession_Open(t, m);
     m.SpecialChars_Set(true);
     m.AutoInsert_Set(true);
     QVERIFY(m.TimerClipboard->isActive());
@@ -111,7 +98,7 @@ void TestAssistantMainWindow::menusFollowDialogs()
 {
     AssistantProgram t;
     frmMain m;
-    openSession(t, m);
+    AssistantSession_Open(t, m);
     m.AutoInsert_Set(true);
     bool timerDuring = true;
     bool clipboardDuring = true;
@@ -136,7 +123,7 @@ void TestAssistantMainWindow::closeBoxAndEscHide()
 {
     AssistantProgram t;
     frmMain m;
-    openSession(t, m);
+    AssistantSession_Open(t, m);
     // Offscreen there is no notification area: the window is minimised instead, and the
     // status bar says why.
     QVERIFY(!QSystemTrayIcon::isSystemTrayAvailable());
@@ -155,7 +142,7 @@ void TestAssistantMainWindow::trayClickShowsWithFocus()
 {
     AssistantProgram t;
     frmMain m;
-    openSession(t, m);
+    AssistantSession_Open(t, m);
     m.Window_HideToTray();
     emit m.TrayIcon->activated(QSystemTrayIcon::Trigger);
     QVERIFY(m.isVisible() && !m.isMinimized());
@@ -182,7 +169,7 @@ void TestAssistantMainWindow::fileNameOutput()
     QFETCH(bool, whole);
     AssistantProgram t;
     frmMain m;
-    openSession(t, m);
+    AssistantSession_Open(t, m);
     QCOMPARE(m.StatusPanels[0]->text(), QString("[No Name]"));
     QString name = "/x/" + QString(length - 7, 'a') + ".lxa";
     QCOMPARE(name.size(), length);
@@ -223,7 +210,7 @@ void TestAssistantMainWindow::endingWithChanges()
     QFETCH(bool, goesOn);
     AssistantProgram t;
     frmMain m;
-    openSession(t, m);
+    AssistantSession_Open(t, m);
     RecordingList list;
     assistState().wordList = &list;
     assistState().currentSettings()->AutoSaveFile = autoSave;
@@ -266,7 +253,7 @@ void TestAssistantMainWindow::failedSaveKeepsProgram()
 {
     AssistantProgram t;
     frmMain m;
-    openSession(t, m);
+    AssistantSession_Open(t, m);
     RecordingList list;
     list.saveWorks = false;
     assistState().wordList = &list;
