@@ -36,16 +36,35 @@ int leadingNumber(QStringView s)
     return ok ? value : 0;
 }
 
-QDateTime parseStored(const QString& date, const QString& time)
+// The value of a run of digits (isDigits checked by the caller).
+int digitsValue(QStringView s)
 {
-    if (!isStoredDate(date) || time.size() != 5 || time[2] != QLatin1Char(':') ||
-        !isDigits(QStringView(time).left(2)) || !isDigits(QStringView(time).right(2)))
+    int value = 0;
+    for (const QChar c : s)
+        value = value * 10 + (c.unicode() - u'0');
+    return value;
+}
+
+// The minute of the day of a stored hh:mm; nullopt when it is not one.
+std::optional<int> storedMinuteOfDay(QStringView time)
+{
+    if (time.size() != 5 || time[2] != QLatin1Char(':') || !isDigits(time.left(2)) ||
+        !isDigits(time.right(2)))
+        return std::nullopt;
+    const int hour = digitsValue(time.left(2));
+    const int minute = digitsValue(time.right(2));
+    if (hour > 23 || minute > 59)
+        return std::nullopt;
+    return hour * 60 + minute;
+}
+
+// The day of a stored dd.mm.yyyy; an invalid date when it is not one.
+QDate storedDate(QStringView date)
+{
+    if (!isStoredDate(date))
         return {};
-    const QDate d(date.mid(6, 4).toInt(), date.mid(3, 2).toInt(), date.left(2).toInt());
-    const QTime t(time.left(2).toInt(), time.right(2).toInt());
-    if (!d.isValid() || !t.isValid())
-        return {};
-    return QDateTime(d, t);
+    return QDate(digitsValue(date.mid(6, 4)), digitsValue(date.mid(3, 2)),
+                 digitsValue(date.left(2)));
 }
 
 // Minutes counted on the wall clock, so that a change of daylight saving time moves no
@@ -240,10 +259,11 @@ int Appoints_GetIndexFromKey(const QString& key)
 std::optional<qint64> Appoint_MinutesFrom(const QDateTime& now, const QString& date,
                                           const QString& time)
 {
-    const QDateTime when = parseStored(date, time);
-    if (!when.isValid())
+    const QDate day = storedDate(date);
+    const auto minute = storedMinuteOfDay(time);
+    if (!day.isValid() || !minute)
         return std::nullopt;
-    return wallMinutes(when) - wallMinutes(now);
+    return day.toJulianDay() * 1440 + *minute - wallMinutes(now);
 }
 
 QString Appoint_SortKey(const Appoint& a, const QDateTime& now)
@@ -259,29 +279,33 @@ QString Appoint_SortKey(const Appoint& a, const QDateTime& now)
     return QLatin1Char('1') + count;
 }
 
-QString Appoint_RegularDate(int dayCode, const QDate& today)
-{
-    const bool weekday = dayCode >= 0 && dayCode <= 6 && today.dayOfWeek() - 1 == dayCode;
-    const bool monthDay = dayCode >= 7 && today.day() + 6 == dayCode;
-    return weekday || monthDay ? today.toString(QStringLiteral("dd.MM.yyyy"))
-                               : QStringLiteral("01.01.2222");
-}
-
 std::optional<DueAppoint> Appointments_FindDue(const Diary& diary, const QDateTime& now)
 {
+    const QDate today = now.date();
+    const int weekday = today.dayOfWeek() - 1; // Monday 0
+    const int monthDayCode = today.day() + 6;
+    const qint64 nowMinute = wallMinutes(now);
+    const qint64 todayStart = today.toJulianDay() * 1440;
     for (qsizetype i = 0; i < diary.size(); ++i) {
         const Appoint& a = diary[i];
         if (a.Active != 1)
             continue;
-        const bool regular = a.Option == 1;
-        const auto minutes =
-            regular ? Appoint_MinutesFrom(now, Appoint_RegularDate(a.DayCode, now.date()),
-                                          a.RegularTime)
-                    : Appoint_MinutesFrom(now, a.Date, a.Time);
-        if (!minutes)
+        if (a.Option == 1) {
+            // Any other day counts as a date far ahead, which never falls due.
+            const bool itsDay = (a.DayCode >= 0 && a.DayCode <= 6 && a.DayCode == weekday) ||
+                                (a.DayCode >= 7 && a.DayCode == monthDayCode);
+            const auto minute = storedMinuteOfDay(a.RegularTime);
+            if (itsDay && minute && todayStart + *minute == nowMinute)
+                return DueAppoint{int(i + 1), 0};
             continue;
-        if (*minutes == 0 || (*minutes < 0 && !regular))
-            return DueAppoint{int(i + 1), *minutes};
+        }
+        const QDate day = storedDate(a.Date);
+        const auto minute = storedMinuteOfDay(a.Time);
+        if (!day.isValid() || !minute)
+            continue;
+        const qint64 minutes = day.toJulianDay() * 1440 + *minute - nowMinute;
+        if (minutes <= 0)
+            return DueAppoint{int(i + 1), minutes};
     }
     return std::nullopt;
 }

@@ -66,9 +66,6 @@ std::optional<qint64> Appoint_MinutesFrom(const QDateTime& now, const QString& d
 // count), then the coming ones in time order ("1" and the count), then the regular ("2").
 QString Appoint_SortKey(const Appoint& a, const QDateTime& now);
 
-// The date a regular appointment has today, or "01.01.2222" when today is not its day.
-QString Appoint_RegularDate(int dayCode, const QDate& today);
-
 struct DueAppoint {
     int index = 0;      // from 1, as the diary numbers them
     qint64 minutes = 0; // 0 due now, negative missed

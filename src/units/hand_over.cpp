@@ -1,5 +1,7 @@
 #include "units/hand_over.h"
 
+#include "frame/text_file.h"
+
 #include <algorithm>
 
 namespace {
@@ -140,4 +142,12 @@ QString HandOver_Write(const QString& userName, const QString& passwordDigest,
         line += u.file + QLatin1Char('?') + u.sheet + QStringLiteral("| ");
     }
     return line;
+}
+
+bool HandOverFile_Write(const QString& path, const QString& line, QString* error)
+{
+    const TextFile::WriteResult w = TextFile::writeLines(path, {line}, true);
+    if (!w.ok && error)
+        *error = w.error;
+    return w.ok;
 }

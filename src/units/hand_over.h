@@ -56,3 +56,8 @@ struct HandOverUnit {
 // names the value.
 QString HandOver_Write(const QString& userName, const QString& passwordDigest,
                        const QList<HandOverUnit>& units, QString* refused = nullptr);
+
+// Puts the line into the hand-over file as its only line, replacing a file left from an
+// earlier start in one step. The line carries the user's digest, so the file is the
+// owner's alone. False with the system's reason when it could not be written.
+bool HandOverFile_Write(const QString& path, const QString& line, QString* error = nullptr);

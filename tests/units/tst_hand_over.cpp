@@ -1,7 +1,9 @@
 // The hand-over line: its groups as the assistant writes them, and lines it never writes.
 #include "units/hand_over.h"
 
+#include <QFileInfo>
 #include <QRandomGenerator>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -62,6 +64,7 @@ private slots:
     void writeReadsBack();
     void writeRefuses_data();
     void writeRefuses();
+    void fileReplacedForOwnerAlone();
 };
 
 void TestHandOver::parse_data()
@@ -292,6 +295,29 @@ void TestHandOver::writeRefuses()
     QString refused = "untouched";
     QCOMPARE(HandOver_Write(user, digest, {unit}, &refused), QString());
     QTEST(refused, "refused");
+}
+
+// A hand-over left from an earlier start gives way to the new one, and nobody else can
+// read the digest in it.
+void TestHandOver::fileReplacedForOwnerAlone()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("params.txt");
+    QFile old(path);
+    QVERIFY(old.open(QIODevice::WriteOnly));
+    old.write(" -user:Old?x| \r\n");
+    old.close();
+    QVERIFY(old.setPermissions(old.permissions() | QFile::ReadOther | QFile::ReadGroup));
+    const QString line = HandOver_Write("Anna", "d1g", {{"/a.lxu*", "<default>", "1"}});
+    QVERIFY(HandOverFile_Write(path, line));
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll(), QByteArray(" -user:Anna?d1g| -start_test:/a.lxu*?<default>| \r\n"));
+    QCOMPARE(QFileInfo(path).permissions() & ~(QFile::ReadUser | QFile::WriteUser),
+             QFile::ReadOwner | QFile::WriteOwner);
+    QString error;
+    QVERIFY(!HandOverFile_Write(dir.filePath("no folder/params.txt"), line, &error));
+    QVERIFY(!error.isEmpty());
 }
 
 QTEST_MAIN(TestHandOver)
