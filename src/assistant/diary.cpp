@@ -323,3 +323,20 @@ QList<HandOverUnit> Appoint_HandOverUnits(const Appoint& a)
         units.append({u.File, u.OptionFile, u.TestType});
     return units;
 }
+
+AppointNotice Appoint_TakeNotice(Appoint& a, qint64 minutes, const QDate& today)
+{
+    AppointNotice n;
+    const bool regular = a.Option == 1;
+    n.heading = LangText(minutes == 0 ? 948 : 949);
+    const QString date = regular ? today.toString(QStringLiteral("dd.MM.yyyy")) : a.Date;
+    n.when = DateTime_Format(date, DateTimeKind::Date) + QStringLiteral(" - ") +
+             DateTime_Format(regular ? a.RegularTime : a.Time, DateTimeKind::Time);
+    n.desc = a.Desc;
+    for (const AppointUnit& u : a.Units)
+        n.units << Appoint_ShortPath(u.File);
+    n.canStart = !a.Units.isEmpty();
+    n.removeShown = !regular;
+    a.Active = 0;
+    return n;
+}

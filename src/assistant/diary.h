@@ -79,3 +79,16 @@ QString Appoint_ShortPath(const QString& path);
 
 // The hand-over units of an appointment, in its order.
 QList<HandOverUnit> Appoint_HandOverUnits(const Appoint& a);
+
+// What the notification shows for a due appointment.
+struct AppointNotice {
+    QString heading; // LangText 948 due now, 949 missed
+    QString when;    // date " - " time in display form
+    QString desc;
+    QStringList units; // shortened paths
+    bool canStart = false;
+    bool removeShown = false; // once-only appointments offer to leave the diary, ticked
+};
+// The notice for the due appointment, which becomes inactive so that it is not reported
+// again until the user ticks or edits it. A regular one is shown with `today`.
+AppointNotice Appoint_TakeNotice(Appoint& a, qint64 minutes, const QDate& today);

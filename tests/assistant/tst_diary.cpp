@@ -51,6 +51,8 @@ private slots:
     void shortPath_data();
     void shortPath();
     void handOverOfAppointment();
+    void notice_data();
+    void notice();
 };
 
 void TestDiary::load_data()
@@ -298,6 +300,38 @@ void TestDiary::handOverOfAppointment()
                                                {"/p/Users/Anna/English/unit 5.lxu*", "Verbs"}}));
     QCOMPARE(h.learnTasks,
              (QList<HandOverTask>{{"/p/Users/Anna/English/unit 4.lxu*", "<default>"}}));
+}
+
+void TestDiary::notice_data()
+{
+    QTest::addColumn<Appoint>("appoint");
+    QTest::addColumn<int>("minutes");
+    QTest::addColumn<QString>("heading");
+    QTest::addColumn<QString>("when");
+    QTest::addColumn<bool>("canStart");
+    QTest::addColumn<bool>("removeShown");
+    Appoint missed = once("20.12.2026", "18:30");
+    missed.Units = {{"/u/a.lxu", "<default>", "1"}};
+    QTest::newRow("once, missed") << missed << -5 << "You missed the following task!"
+                                  << "12/20/2026 - 6:30 PM" << true << true;
+    QTest::newRow("regular, now, no units")
+        << regular(0, "00:05") << 0 << "There is a task to be done!"
+        << "12/21/2026 - 0:05 AM" << false << false;
+}
+
+void TestDiary::notice()
+{
+    AssistantProgram t;
+    t.p().TimeFormatID = 2;
+    QFETCH(Appoint, appoint);
+    QFETCH(int, minutes);
+    const AppointNotice n = Appoint_TakeNotice(appoint, minutes, QDate(2026, 12, 21));
+    QTEST(n.heading, "heading");
+    QTEST(n.when, "when");
+    QTEST(n.canStart, "canStart");
+    QTEST(n.removeShown, "removeShown");
+    QCOMPARE(n.units.size(), appoint.Units.size());
+    QCOMPARE(appoint.Active, 0); // not reported again
 }
 
 QTEST_MAIN(TestDiary)
