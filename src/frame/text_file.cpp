@@ -83,9 +83,9 @@ QFileDevice::Permissions defaultPermissions()
 }
 
 // A user's files are the owner's alone; other files keep the access the old one had.
-QFileDevice::Permissions permissionsFor(const QString& path)
+QFileDevice::Permissions permissionsFor(const QString& path, bool ownerOnly)
 {
-    if (UserFile_IsBelowUsersDir(path))
+    if (ownerOnly || UserFile_IsBelowUsersDir(path))
         return QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser |
                QFileDevice::WriteUser;
     const QFileInfo old(path);
@@ -267,7 +267,7 @@ bool renameOver(const QString& from, const QString& to, QString* error)
     return !ec;
 }
 
-WriteResult writeBytes(const QString& path, const QByteArray& bytes)
+WriteResult writeBytes(const QString& path, const QByteArray& bytes, bool ownerOnly)
 {
     WriteResult r;
     if (const auto refused = UserFile_Check(path)) {
@@ -282,8 +282,8 @@ WriteResult writeBytes(const QString& path, const QByteArray& bytes)
         return r;
     }
     // The access of the finished file is set before a byte of the content is in it.
-    if (!f.setPermissions(permissionsFor(path)) || f.write(bytes) != bytes.size() || !f.flush() ||
-        !syncToDisk(f)) {
+    if (!f.setPermissions(permissionsFor(path, ownerOnly)) || f.write(bytes) != bytes.size() ||
+        !f.flush() || !syncToDisk(f)) {
         r.error = f.errorString();
         return r;
     }
@@ -295,7 +295,7 @@ WriteResult writeBytes(const QString& path, const QByteArray& bytes)
     return r;
 }
 
-WriteResult writeLines(const QString& path, const QStringList& lines)
+WriteResult writeLines(const QString& path, const QStringList& lines, bool ownerOnly)
 {
     qsizetype total = 0;
     for (const QString& l : lines)
@@ -306,7 +306,7 @@ WriteResult writeLines(const QString& path, const QStringList& lines)
         text += l;
         text += QLatin1String("\r\n");
     }
-    return writeBytes(path, encode(text));
+    return writeBytes(path, encode(text), ownerOnly);
 }
 
 WriteResult appendText(const QString& path, const QString& text)

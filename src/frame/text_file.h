@@ -54,9 +54,10 @@ struct WriteResult {
 // the writing ends, the file holds the old bytes or the new ones. A user's file is
 // written for its owner alone; another keeps the access the old one had. Every line is
 // ended by CR LF. Reads and writes of a user's file are refused (ok false, the reason in
-// error) unless UserFile_Check passes.
-WriteResult writeLines(const QString& path, const QStringList& lines);
-WriteResult writeBytes(const QString& path, const QByteArray& bytes);
+// error) unless UserFile_Check passes. With ownerOnly any file is written for its owner
+// alone (a file that carries a credential).
+WriteResult writeLines(const QString& path, const QStringList& lines, bool ownerOnly = false);
+WriteResult writeBytes(const QString& path, const QByteArray& bytes, bool ownerOnly = false);
 // Appends lines (each ended by CR LF) to the end of a log file, creating it if needed.
 WriteResult appendText(const QString& path, const QString& text);
 

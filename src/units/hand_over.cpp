@@ -1,5 +1,7 @@
 #include "units/hand_over.h"
 
+#include "frame/text_file.h"
+
 #include <algorithm>
 
 namespace {
@@ -91,4 +93,61 @@ HandOver HandOver_Parse(QStringView line)
     const TakenGroups test = takeGroups(learn.rest, u"-start_test:", false);
     h.testTasks = tasksOf(test.values);
     return h;
+}
+
+namespace {
+
+bool holdsKeyword(const QString& value)
+{
+    return value.contains(QLatin1String("-user:")) ||
+           value.contains(QLatin1String("-start_learning:")) ||
+           value.contains(QLatin1String("-start_test:"));
+}
+
+// A value the reader would give back unchanged: no group end, no keyword, and (before
+// the first "?" of its group) no "?".
+bool readsBack(const QString& value, bool beforeQuestionMark)
+{
+    return !value.contains(QLatin1Char('|')) && !holdsKeyword(value) &&
+           !(beforeQuestionMark && value.contains(QLatin1Char('?')));
+}
+
+} // namespace
+
+QString HandOver_Write(const QString& userName, const QString& passwordDigest,
+                       const QList<HandOverUnit>& units, QString* refused)
+{
+    const auto refuse = [refused](const QString& value) {
+        if (refused)
+            *refused = value;
+        return QString();
+    };
+    // The name comes before the group's "?" and the digest after it; a digest keeps no
+    // "?" either, so that the two stay apart however a reader splits them.
+    if (userName.isEmpty() || !readsBack(userName, true))
+        return refuse(userName);
+    if (!readsBack(passwordDigest, true))
+        return refuse(passwordDigest);
+    QString line = QStringLiteral(" -user:") + userName + QLatin1Char('?') + passwordDigest +
+                   QStringLiteral("| ");
+    for (const HandOverUnit& u : units) {
+        const bool learn = u.testType == QLatin1String("0");
+        if (!learn && u.testType != QLatin1String("1"))
+            continue;
+        if (u.file.isEmpty() || !readsBack(u.file, true))
+            return refuse(u.file);
+        if (!readsBack(u.sheet, false))
+            return refuse(u.sheet);
+        line += learn ? QStringLiteral("-start_learning:") : QStringLiteral("-start_test:");
+        line += u.file + QLatin1Char('?') + u.sheet + QStringLiteral("| ");
+    }
+    return line;
+}
+
+bool HandOverFile_Write(const QString& path, const QString& line, QString* error)
+{
+    const TextFile::WriteResult w = TextFile::writeLines(path, {line}, true);
+    if (!w.ok && error)
+        *error = w.error;
+    return w.ok;
 }

@@ -40,3 +40,24 @@ struct HandOver {
 // task, then every test task. A keyword without a "|" after it ends the search for that
 // keyword; a value without "?" gives nothing. Linear in the line's length.
 HandOver HandOver_Parse(QStringView line);
+
+// One unit of an appointment as the hand-over writer takes it: testType "0" learn, "1"
+// test; any other kind is left out of the line.
+struct HandOverUnit {
+    QString file; // with its trailing "*" for the list of unknown words
+    QString sheet;
+    QString testType;
+};
+
+// The hand-over line for a user and an appointment's units, in their order: a blank,
+// "-user:" name "?" digest "| ", then "-start_learning:" or "-start_test:" unit "?" sheet
+// "| " per unit. Empty when a value holds a character or keyword the reader would take
+// apart differently ("?" or "|" in a name, digest or unit, "|" in a sheet); `refused` then
+// names the value.
+QString HandOver_Write(const QString& userName, const QString& passwordDigest,
+                       const QList<HandOverUnit>& units, QString* refused = nullptr);
+
+// Puts the line into the hand-over file as its only line, replacing a file left from an
+// earlier start in one step. The line carries the user's digest, so the file is the
+// owner's alone. False with the system's reason when it could not be written.
+bool HandOverFile_Write(const QString& path, const QString& line, QString* error = nullptr);

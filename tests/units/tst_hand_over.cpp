@@ -1,7 +1,9 @@
 // The hand-over line: its groups as the assistant writes them, and lines it never writes.
 #include "units/hand_over.h"
 
+#include <QFileInfo>
 #include <QRandomGenerator>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -58,6 +60,11 @@ private slots:
     void sameAsStepByStep();
     void longLine();
     void manyGroups();
+    void writeReadsBack_data();
+    void writeReadsBack();
+    void writeRefuses_data();
+    void writeRefuses();
+    void fileReplacedForOwnerAlone();
 };
 
 void TestHandOver::parse_data()
@@ -211,6 +218,106 @@ void TestHandOver::manyGroups()
     QCOMPARE(h.learnTasks.size(), 100'000);
     QCOMPARE(h.testTasks.last().unit, QString("/u/99999.lxu"));
     QCOMPARE(h.learnTasks.first().unit, QString("/u/0.lxu*"));
+}
+
+// The writer's line for an appointment, and the tasks the reader finds in it.
+void TestHandOver::writeReadsBack_data()
+{
+    QTest::addColumn<QList<HandOverUnit>>("units");
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<Tasks>("test");
+    QTest::addColumn<Tasks>("learn");
+    QTest::newRow("test then unknown words to learn")
+        << QList<HandOverUnit>{{"/p/Users/Anna/English/unit 3.lxu", "Vocabulary", "1"},
+                               {"/p/Users/Anna/English/unit 4.lxu*", "<default>", "0"}}
+        << " -user:Anna?d1g| -start_test:/p/Users/Anna/English/unit 3.lxu?Vocabulary| "
+           "-start_learning:/p/Users/Anna/English/unit 4.lxu*?<default>| "
+        << Tasks{{"/p/Users/Anna/English/unit 3.lxu", "Vocabulary"}}
+        << Tasks{{"/p/Users/Anna/English/unit 4.lxu*", "<default>"}};
+    QTest::newRow("kinds mixed keep their order, other kinds left out")
+        << QList<HandOverUnit>{{"/a.lxu", "s", "0"},
+                               {"/b.lxu", "s", "2"},
+                               {"/c.lxu*", "", "1"},
+                               {"/d.lxu", "x?y", "0"}}
+        << " -user:Anna?d1g| -start_learning:/a.lxu?s| -start_test:/c.lxu*?| "
+           "-start_learning:/d.lxu?x?y| "
+        << Tasks{{"/c.lxu*", ""}} << Tasks{{"/a.lxu", "s"}, {"/d.lxu", "x?y"}};
+    QTest::newRow("no units") << QList<HandOverUnit>{} << " -user:Anna?d1g| " << Tasks{} << Tasks{};
+}
+
+void TestHandOver::writeReadsBack()
+{
+    QFETCH(QList<HandOverUnit>, units);
+    QFETCH(QString, line);
+    QString refused = "untouched";
+    const QString written = HandOver_Write("Anna", "d1g", units, &refused);
+    QCOMPARE(written, line);
+    QCOMPARE(refused, QString("untouched"));
+    const HandOver h = HandOver_Parse(written);
+    QCOMPARE(h.userName, QString("Anna"));
+    QCOMPARE(h.passwordDigest, QString("d1g"));
+    QTEST(h.testTasks, "test");
+    QTEST(h.learnTasks, "learn");
+}
+
+// Values the reader would split differently are refused, never written.
+void TestHandOver::writeRefuses_data()
+{
+    QTest::addColumn<QString>("user");
+    QTest::addColumn<QString>("digest");
+    QTest::addColumn<HandOverUnit>("unit");
+    QTest::addColumn<QString>("refused");
+    const HandOverUnit fine{"/a.lxu", "s", "1"};
+    QTest::newRow("? in name") << "An?na"
+                               << "d" << fine << "An?na";
+    QTest::newRow("| in name") << "An|na"
+                               << "d" << fine << "An|na";
+    QTest::newRow("no name") << ""
+                             << "d" << fine << "";
+    QTest::newRow("| in digest") << "Anna"
+                                 << "d|" << fine << "d|";
+    QTest::newRow("? in unit") << "Anna"
+                               << "d" << HandOverUnit{"/a?.lxu", "s", "0"} << "/a?.lxu";
+    QTest::newRow("| in unit") << "Anna"
+                               << "d" << HandOverUnit{"/a|.lxu", "s", "1"} << "/a|.lxu";
+    QTest::newRow("| in sheet") << "Anna"
+                                << "d" << HandOverUnit{"/a.lxu", "s|t", "1"} << "s|t";
+    QTest::newRow("keyword in unit")
+        << "Anna"
+        << "d" << HandOverUnit{"/x-start_test:y.lxu", "s", "0"} << "/x-start_test:y.lxu";
+}
+
+void TestHandOver::writeRefuses()
+{
+    QFETCH(QString, user);
+    QFETCH(QString, digest);
+    QFETCH(HandOverUnit, unit);
+    QString refused = "untouched";
+    QCOMPARE(HandOver_Write(user, digest, {unit}, &refused), QString());
+    QTEST(refused, "refused");
+}
+
+// A hand-over left from an earlier start gives way to the new one, and nobody else can
+// read the digest in it.
+void TestHandOver::fileReplacedForOwnerAlone()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("params.txt");
+    QFile old(path);
+    QVERIFY(old.open(QIODevice::WriteOnly));
+    old.write(" -user:Old?x| \r\n");
+    old.close();
+    QVERIFY(old.setPermissions(old.permissions() | QFile::ReadOther | QFile::ReadGroup));
+    const QString line = HandOver_Write("Anna", "d1g", {{"/a.lxu*", "<default>", "1"}});
+    QVERIFY(HandOverFile_Write(path, line));
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll(), QByteArray(" -user:Anna?d1g| -start_test:/a.lxu*?<default>| \r\n"));
+    QCOMPARE(QFileInfo(path).permissions() & ~(QFile::ReadUser | QFile::WriteUser),
+             QFile::ReadOwner | QFile::WriteOwner);
+    QString error;
+    QVERIFY(!HandOverFile_Write(dir.filePath("no folder/params.txt"), line, &error));
+    QVERIFY(!error.isEmpty());
 }
 
 QTEST_MAIN(TestHandOver)
