@@ -44,28 +44,35 @@ QString Placeholder_Replace(const QString& text, const QString& key, const QStri
     return Placeholders_Replace(text, {{key, value}});
 }
 
+namespace {
+
+// Appends the text with its special characters as entities, copying runs of plain ones.
+void appendEscaped(QString& out, QStringView text)
+{
+    qsizetype copied = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = text[i].unicode();
+        const char* entity = c == u'&'   ? "&amp;"
+                             : c == u'<' ? "&lt;"
+                             : c == u'>' ? "&gt;"
+                             : c == u'"' ? "&quot;"
+                                         : nullptr;
+        if (entity == nullptr)
+            continue;
+        out += text.mid(copied, i - copied);
+        out += QLatin1String(entity);
+        copied = i + 1;
+    }
+    out += text.mid(copied);
+}
+
+} // namespace
+
 QString Html_Escape(const QString& text)
 {
     QString out;
     out.reserve(text.size());
-    for (const QChar c : text) {
-        switch (c.unicode()) {
-        case '&':
-            out += QStringLiteral("&amp;");
-            break;
-        case '<':
-            out += QStringLiteral("&lt;");
-            break;
-        case '>':
-            out += QStringLiteral("&gt;");
-            break;
-        case '"':
-            out += QStringLiteral("&quot;");
-            break;
-        default:
-            out += c;
-        }
-    }
+    appendEscaped(out, text);
     return out;
 }
 
@@ -104,15 +111,16 @@ namespace {
 
 void appendRow(QString& out, const QString& a, const QString& b, const QString& c, const QString& d)
 {
-    out += QStringLiteral("<tr>\r\n");
+    static const QLatin1String open[] = {
+        QLatin1String("<tr>\r\n<td class=\"textcol1\">"), QLatin1String("<td class=\"textcol2\">"),
+        QLatin1String("<td class=\"textcol3\">"), QLatin1String("<td class=\"textcol4\">")};
     const QString* cells[] = {&a, &b, &c, &d};
     for (int k = 0; k < 4; ++k) {
-        out +=
-            QStringLiteral("<td class=\"textcol") + QString::number(k + 1) + QStringLiteral("\">");
-        out += Html_Escape(*cells[k]);
-        out += QStringLiteral("</td>");
+        out += open[k];
+        appendEscaped(out, *cells[k]);
+        out += QLatin1String("</td>");
     }
-    out += QStringLiteral("</tr>\r\n");
+    out += QLatin1String("</tr>\r\n");
 }
 
 } // namespace
