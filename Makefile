@@ -11,7 +11,7 @@ CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
 CMAKE_EXTRA ?=
 
 # The sanitizer build: a debug build, so our assertions run too, and any finding stops the
-# test that made it. Leak checks stay on: the suite runs clean under them.
+# test that made it. It runs no benchmark, so it builds none. Leak checks stay on: the suite runs clean under them.
 SANITIZE := -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined
 ASAN_ENV := ASAN_OPTIONS=halt_on_error=1:print_stacktrace=1:detect_leaks=1:detect_stack_use_after_return=1:check_initialization_order=1:strict_init_order=1 \
             UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
@@ -45,7 +45,7 @@ test: build
 asan-build: deps
 	cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=clang++ \
 	    -DCMAKE_CXX_FLAGS="$(SANITIZE) -fsanitize=fuzzer-no-link" -DCMAKE_EXE_LINKER_FLAGS="$(SANITIZE)" \
-	    -DLEXMERA_TEST_TIMEOUT=300 -DLEXMERA_FUZZ=ON -DLEXMERA_WERROR=OFF $(CMAKE_EXTRA)
+	    -DLEXMERA_TEST_TIMEOUT=300 -DLEXMERA_FUZZ=ON -DLEXMERA_BENCH=OFF -DLEXMERA_WERROR=OFF $(CMAKE_EXTRA)
 	cmake --build $(ASAN_BUILD) -j $(JOBS)
 
 asan: asan-build
@@ -55,7 +55,7 @@ fuzz: deps
 	cmake -S . -B $(FUZZ_BUILD) -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=clang++ \
 	    -DCMAKE_CXX_FLAGS="$(FUZZ_SANITIZE)" -DCMAKE_CXX_FLAGS_DEBUG="-g -O1" \
 	    -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" \
-	    -DLEXMERA_FUZZ=ON -DLEXMERA_TESTS=OFF -DLEXMERA_WERROR=OFF $(CMAKE_EXTRA)
+	    -DLEXMERA_FUZZ=ON -DLEXMERA_TESTS=OFF -DLEXMERA_BENCH=OFF -DLEXMERA_WERROR=OFF $(CMAKE_EXTRA)
 	cmake --build $(FUZZ_BUILD) -j $(JOBS)
 	bash fuzz/make-seeds.sh $(FUZZ_BUILD)/seeds
 
