@@ -14,8 +14,6 @@
 
 #include <QComboBox>
 #include <QFileInfo>
-#include <QFrame>
-#include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>

@@ -15,9 +15,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QDir>
-#include <QFrame>
 #include <QGuiApplication>
-#include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
