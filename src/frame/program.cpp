@@ -42,6 +42,11 @@ Program::~Program()
         g_current = previous_;
 }
 
+QString Program_SharedDir(const QString& executableDir)
+{
+    return QDir::cleanPath(executableDir + QStringLiteral("/../share/lexmera"));
+}
+
 QString ProgramDir_Resolve(const QString& variable, const QString& executableDir,
                            const QString& userDataDir)
 {
@@ -55,8 +60,12 @@ QString ProgramDir_Resolve(const QString& variable, const QString& executableDir
     bool system = false;
     for (const QString& prefix : systemPrefixes)
         system = system || exe == prefix || exe.startsWith(prefix + QLatin1Char('/'));
+    // An installed tree (bin/ beside share/lexmera/) stays read-only for its programs
+    // wherever it stands and whoever runs it: an unpacked package, a prefix in the home.
+    const bool installed = QFileInfo(exe).fileName() == QLatin1String("bin") &&
+                           QFileInfo(Program_SharedDir(exe)).isDir();
     const QFileInfo info(exe);
-    if (!system && info.isDir() && info.isWritable())
+    if (!system && !installed && info.isDir() && info.isWritable())
         return exe;
     return QDir::cleanPath(QDir(userDataDir).absolutePath());
 }
