@@ -25,25 +25,10 @@ debs=("$tmp"/out/*.deb)
 [ ${#debs[@]} -eq 1 ] && [ -f "${debs[0]}" ] || { echo "cpack made no single package"; exit 1; }
 deb=${debs[0]}
 
-expected=(
-  etc/xdg/autostart/lexmera-assistant.desktop
-  usr/bin/lexmera
-  usr/bin/lexmera-assistant
-  usr/share/applications/lexmera-assistant.desktop
-  usr/share/applications/lexmera.desktop
-  usr/share/icons/hicolor/scalable/apps/lexmera-assistant.svg
-  usr/share/icons/hicolor/scalable/apps/lexmera.svg
-  usr/share/lexmera/lexmera_handbuch_deutsch.html
-  usr/share/lexmera/lexmera_manual_english.html
-  usr/share/metainfo/com.corvane.lexmera.metainfo.xml
-)
-for size in 16 22 24 32 48 64 128 256; do
-  expected+=("usr/share/icons/hicolor/${size}x${size}/apps/lexmera.png"
-             "usr/share/icons/hicolor/${size}x${size}/apps/lexmera-assistant.png")
-done
+source "$(dirname "$0")/installed-files.sh"
 # Regular files only; the folders follow from them.
 actual=$(dpkg-deb -c "$deb" | awk '$1 ~ /^-/ {print $6}' | sed 's|^\./||' | LC_ALL=C sort)
-wanted=$(printf '%s\n' "${expected[@]}" | LC_ALL=C sort)
+wanted=$(installed_files usr etc/xdg/autostart | LC_ALL=C sort)
 if [ "$actual" != "$wanted" ]; then
   fail "The package's files differ from the expected list:"
   diff <(echo "$wanted") <(echo "$actual") || true
@@ -79,6 +64,11 @@ done
 grep -qx 'Hidden=true' "$root/etc/xdg/autostart/lexmera-assistant.desktop" ||
   fail "The autostart entry is not switched off"
 appstreamcli validate --no-net --pedantic "$root"/usr/share/metainfo/*.metainfo.xml || status=1
+# Each screenshot the AppStream data names is a PNG of the source tree's screenshots.
+shots=$(cd "$(dirname "$0")/../resources/desktop/screenshots" && pwd)
+for url in $(sed -n 's|.*<image>\(.*\)</image>.*|\1|p' "$root"/usr/share/metainfo/*.metainfo.xml); do
+  file -b "$shots/${url##*/}" 2>/dev/null | grep -q '^PNG image' || fail "No screenshot ${url##*/}"
+done
 
 # The start from the scratch root: as nobody when we are root (as in CI), else as
 # ourselves. The environment is only what the start needs, so that no variable of the

@@ -61,17 +61,6 @@ QString execLine(const QString& path)
     return {};
 }
 
-struct SettingsWindow {
-    explicit SettingsWindow(AssistantProgram& t)
-    {
-        t.logInAnna();
-        main.Form_Load();
-        dlg = std::make_unique<frmSettings>(&main);
-        dlg->GUI_LoadSettings();
-    }
-    frmMain main;
-    std::unique_ptr<frmSettings> dlg;
-};
 } // namespace
 
 void TestAutostart::init()
