@@ -5,7 +5,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QStringList>
 
 namespace assistant {
 
@@ -46,21 +45,19 @@ QString DesktopEntry_QuoteArgument(const QString& argument)
 
 QByteArray Autostart_EntryText(const QString& program)
 {
-    const QStringList lines{
-        QStringLiteral("[Desktop Entry]"),
-        QStringLiteral("Type=Application"),
-        QStringLiteral("Name=Lexmera Assistant"),
-        QStringLiteral("Name[de]=Lexmera-Assistent"),
-        QStringLiteral("Comment=Reminds you of your learning appointments and captures words "
-                       "from the clipboard"),
-        QStringLiteral("Comment[de]=Erinnert an Ihre Lerntermine und übernimmt Wörter aus der "
-                       "Zwischenablage"),
-        QStringLiteral("Exec=") + DesktopEntry_QuoteArgument(program),
-        QStringLiteral("Icon=lexmera-assistant"),
-        QStringLiteral("Terminal=false"),
-        QStringLiteral("X-GNOME-Autostart-enabled=true"),
-    };
-    return (lines.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8();
+    // The menu entry, with its names and comments in both languages, starting this file.
+    QFile menuEntry(QStringLiteral(":/res/ASSISTANT_DESKTOP"));
+    if (!menuEntry.open(QIODevice::ReadOnly))
+        return {};
+    QByteArray text;
+    for (const QByteArray& line : menuEntry.readAll().split('\n')) {
+        if (line.isEmpty())
+            continue;
+        text += line.startsWith("Exec=") ? "Exec=" + DesktopEntry_QuoteArgument(program).toUtf8()
+                                         : line;
+        text += '\n';
+    }
+    return text;
 }
 
 bool Autostart_IsOn(const QString& entryPath)
@@ -103,8 +100,13 @@ bool Autostart_Set(const QString& entryPath, bool on, const QString& program, QS
                 QStringLiteral("Cannot create the folder ") + QFileInfo(entryPath).absolutePath();
         return false;
     }
-    const TextFile::WriteResult written =
-        TextFile::writeBytes(entryPath, Autostart_EntryText(program));
+    const QByteArray text = Autostart_EntryText(program);
+    if (text.isEmpty()) {
+        if (error)
+            *error = QStringLiteral("The program carries no menu entry to start from.");
+        return false;
+    }
+    const TextFile::WriteResult written = TextFile::writeBytes(entryPath, text);
     if (!written.ok && error)
         *error = written.error;
     return written.ok;

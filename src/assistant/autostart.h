@@ -17,7 +17,8 @@ QString Autostart_EntryPath();
 // (backslashes doubled, "%" doubled, line ends as escapes).
 QString DesktopEntry_QuoteArgument(const QString& argument);
 
-// The entry that starts the given program at login.
+// The entry that starts the given program at login: the assistant's menu entry with its
+// Exec line naming the program.
 QByteArray Autostart_EntryText(const QString& program);
 
 // The entry exists and is not switched off (Hidden=true, X-GNOME-Autostart-enabled=false).

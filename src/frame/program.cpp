@@ -52,7 +52,7 @@ QString ProgramDir_Resolve(const QString& variable, const QString& executableDir
 {
     if (!variable.isEmpty())
         return QDir::cleanPath(QDir(variable).absolutePath());
-    const QString exe = QDir::cleanPath(QDir(executableDir).absolutePath());
+    QString exe = QDir::cleanPath(QDir(executableDir).absolutePath());
     // Installed programs stand below one of these, even when root could write there.
     static const QStringList systemPrefixes = {QStringLiteral("/usr"),  QStringLiteral("/bin"),
                                                QStringLiteral("/sbin"), QStringLiteral("/opt"),

@@ -31,6 +31,7 @@ private slots:
     void isOn();
     void windowSetsAndRemoves();
     void windowKeepsSwitchedOffEntry();
+    void windowReportsWhatCouldNotBeWritten();
 
 private:
     QTemporaryDir config_;
@@ -129,6 +130,12 @@ void TestAutostart::writtenEntryValidates()
     QCOMPARE(validate.exitStatus(), QProcess::NormalExit);
     QVERIFY2(validate.exitCode() == 0, validate.readAllStandardOutput().constData());
     QCOMPARE(execLine(path), QString("\"/home/a b/\\\\$x/100%%/lexmera-assistant\""));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray text = file.readAll();
+    QVERIFY(text.startsWith("[Desktop Entry]\n"));
+    QVERIFY(text.contains("\nName[de]=Lexmera-Assistent\n"));
+    QVERIFY(!text.contains("Hidden"));
     QVERIFY(assistant::Autostart_IsOn(path));
     QVERIFY(assistant::Autostart_Set(path, false, QString(), &error));
     QVERIFY(!QFile::exists(path));
@@ -202,6 +209,23 @@ void TestAutostart::windowKeepsSwitchedOffEntry()
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), off);
+}
+
+void TestAutostart::windowReportsWhatCouldNotBeWritten()
+{
+    // A file where the autostart folder belongs: the failure is reported, and the other
+    // settings are still applied.
+    AssistantProgram t;
+    const QString config = config_.path() + "/broken";
+    writeEntry(config + "/autostart", "not a folder");
+    qputenv("XDG_CONFIG_HOME", config.toUtf8());
+    SettingsWindow w(t);
+    w.dlg->chkAutostart->setChecked(true);
+    w.dlg->Check[0]->setChecked(false);
+    t.ui().expectError(ErrorAnswer::Continue, "Cannot change the autostart entry.");
+    QVERIFY(w.dlg->GUI_SaveSettings());
+    QVERIFY(t.ui().allAnswersUsed());
+    QCOMPARE(assistState().currentSettings()->MinimizeWindowAtStart, 0);
 }
 
 QTEST_MAIN(TestAutostart)
