@@ -33,7 +33,7 @@ if [ "$actual" != "$wanted" ]; then
   fail "The package's files differ from the expected list:"
   diff <(echo "$wanted") <(echo "$actual") || true
 fi
-# Every file is root's, and no program carries its symbols.
+# Every file is root's.
 dpkg-deb -c "$deb" | awk '$2 != "root/root" {print "not root'\''s: " $0; bad=1} END {exit bad}' ||
   status=1
 [ "$(dpkg-deb -f "$deb" Package)" = lexmera ] || fail "Package: $(dpkg-deb -f "$deb" Package)"
@@ -58,6 +58,7 @@ dpkg -x "$deb" "$root"
 for entry in "$root"/usr/share/applications/*.desktop "$root"/etc/xdg/autostart/*.desktop; do
   desktop-file-validate "$entry" || status=1
 done
+# The programs carry no symbols, as Debian's packages do not.
 for program in lexmera lexmera-assistant; do
   file -b "$root/usr/bin/$program" | grep -q ', stripped' || fail "$program is not stripped"
 done
