@@ -27,6 +27,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStorageInfo>
+#include <QTimer>
 #include <QTreeView>
 #include <QUrl>
 
@@ -163,6 +164,15 @@ frmFileExchange::frmFileExchange(ExchangeMode mode, FRMMain* main, QWidget* pare
     Form_Activate();
 }
 
+void frmFileExchange::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    // Only a shown tree knows how far to scroll.
+    QTimer::singleShot(0, this, [this] {
+        DirBox->scrollTo(DirBox->currentIndex(), QAbstractItemView::PositionAtCenter);
+    });
+}
+
 void frmFileExchange::createFileGroup()
 {
     fraFile = new QGroupBox(this);
@@ -183,6 +193,17 @@ void frmFileExchange::createFileGroup()
     DirBox->setObjectName(QStringLiteral("DirBox"));
     DirBox->setGeometry(twRect(120, 690, 3000, 2880));
     DirBox->setModel(dirModel_);
+    // The folders come in the background; the chosen one is shown once its parent is read.
+    connect(dirModel_, &QFileSystemModel::directoryLoaded, this, [this](const QString& path) {
+        if (!Path_AddBackslash(folder_).startsWith(Path_AddBackslash(path)))
+            return;
+        // The model sorts what it read only after telling; scroll once that is done.
+        QTimer::singleShot(0, this, [this] {
+            const QModelIndex current = dirModel_->index(folder_);
+            DirBox->expand(current.parent());
+            DirBox->scrollTo(current, QAbstractItemView::PositionAtCenter);
+        });
+    });
     DirBox->setHeaderHidden(true);
     for (int column = 1; column < dirModel_->columnCount(); ++column)
         DirBox->hideColumn(column);
@@ -225,7 +246,7 @@ void frmFileExchange::createFileGroup()
 
 void frmFileExchange::createProperties()
 {
-    const QRect group = twRect(120, 4380, 6825, 1860);
+    const QRect group = twRect(120, 4335, 6825, 1980);
     Frame_Props[0] = new QGroupBox(this);
     Frame_Props[0]->setObjectName(QStringLiteral("Frame_Props0"));
     Frame_Props[0]->setGeometry(group);
@@ -239,7 +260,7 @@ void frmFileExchange::createProperties()
     lblProperty[1]->setGeometry(twRect(120, 690, 1500, 240));
     txtProperty1 = new QPlainTextEdit(Frame_Props[0]);
     txtProperty1->setObjectName(QStringLiteral("txtProperty1"));
-    txtProperty1->setGeometry(twRect(1680, 660, 5025, 1080));
+    txtProperty1->setGeometry(twRect(1680, 660, 5025, 1230));
     lblProperty[0]->setBuddy(txtProperty0);
     lblProperty[1]->setBuddy(txtProperty1);
 
@@ -247,22 +268,22 @@ void frmFileExchange::createProperties()
     Frame_Props[1]->setObjectName(QStringLiteral("Frame_Props1"));
     Frame_Props[1]->setGeometry(group);
     lblProperty[2] = new QLabel(Frame_Props[1]);
-    lblProperty[2]->setGeometry(twRect(120, 300, 1500, 240));
+    lblProperty[2]->setGeometry(twRect(120, 285, 1500, 240));
     txtProperty2 = new QLineEdit(Frame_Props[1]);
     txtProperty2->setObjectName(QStringLiteral("txtProperty2"));
-    txtProperty2->setGeometry(twRect(1680, 270, 5025, 315));
+    txtProperty2->setGeometry(twRect(1680, 255, 5025, 300));
     txtProperty2->setMaxLength(TitleLength);
     lblProperty[3] = new QLabel(Frame_Props[1]);
-    lblProperty[3]->setGeometry(twRect(120, 660, 1500, 240));
+    lblProperty[3]->setGeometry(twRect(120, 600, 1500, 240));
     txtProperty3 = new QPlainTextEdit(Frame_Props[1]);
     txtProperty3->setObjectName(QStringLiteral("txtProperty3"));
-    txtProperty3->setGeometry(twRect(1680, 630, 5025, 510));
+    txtProperty3->setGeometry(twRect(1680, 585, 5025, 420));
     lblProperty[2]->setBuddy(txtProperty2);
     lblProperty[3]->setBuddy(txtProperty3);
     for (int i = 0; i < 2; ++i) {
         optFont[i] = new QRadioButton(Frame_Props[1]);
         optFont[i]->setObjectName(QStringLiteral("optFont%1").arg(i));
-        optFont[i]->setGeometry(twRect(120, 1215 + 285 * i, 2940, 270));
+        optFont[i]->setGeometry(twRect(120, 1095 + 285 * i, 2940, 270));
         connect(optFont[i], &QRadioButton::toggled, this, [this] {
             const bool own = optFont[1]->isChecked();
             for (QWidget* w : std::initializer_list<QWidget*>{
@@ -270,26 +291,25 @@ void frmFileExchange::createProperties()
                 w->setEnabled(own);
         });
     }
-    const std::array<QRect, 3> labels{twRect(3090, 1245, 870, 240), twRect(3090, 1530, 870, 240),
-                                      twRect(5505, 1530, 600, 240)};
+    // Face, colour and size one below the other beside the choice of font.
     for (int i = 0; i < 3; ++i) {
         lblType[i] = new QLabel(Frame_Props[1]);
-        lblType[i]->setGeometry(labels[i]);
+        lblType[i]->setGeometry(twRect(3090, 1095 + 300 * i, 870, 240));
     }
     cmbTypeFace = new QComboBox(Frame_Props[1]);
     cmbTypeFace->setObjectName(QStringLiteral("cmbTypeFace"));
-    cmbTypeFace->setGeometry(twRect(3990, 1200, 2715, 300));
+    cmbTypeFace->setGeometry(twRect(3990, 1065, 2715, 300));
     cmbTypeFace->setEditable(true);
     cmbTypeColour = new QComboBox(Frame_Props[1]);
     cmbTypeColour->setObjectName(QStringLiteral("cmbTypeColour"));
-    cmbTypeColour->setGeometry(twRect(3990, 1500, 1470, 300));
+    cmbTypeColour->setGeometry(twRect(3990, 1365, 2715, 300));
     cmbTypeColour->setEditable(true);
     cmbTypeColour->addItems({QStringLiteral("#000000 (schwarz)"),
                              QStringLiteral("#00008B (dunkelblau)"),
                              QStringLiteral("#2F4F4F (dunkelgrau)")});
     cmbTypeSize = new QComboBox(Frame_Props[1]);
     cmbTypeSize->setObjectName(QStringLiteral("cmbTypeSize"));
-    cmbTypeSize->setGeometry(twRect(6120, 1500, 585, 300));
+    cmbTypeSize->setGeometry(twRect(3990, 1665, 900, 300));
     for (int size = 8; size <= 24; size += 2)
         cmbTypeSize->addItem(QString::number(size));
     lblType[0]->setBuddy(cmbTypeFace);
@@ -424,9 +444,9 @@ void frmFileExchange::setFolder(const QString& path)
     const QModelIndex current = dirModel_->index(folder);
     {
         const QSignalBlocker block(DirBox->selectionModel());
-        DirBox->setCurrentIndex(current);
+        DirBox->selectionModel()->setCurrentIndex(current, QItemSelectionModel::ClearAndSelect);
     }
-    DirBox->scrollTo(current);
+    DirBox->scrollTo(current, QAbstractItemView::PositionAtCenter);
     FileList_Refresh();
 }
 

@@ -125,6 +125,9 @@ public:
     // The details of a format of its own (ExchangePanel::Own).
     QWidget* fraPanel = nullptr;
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     void createFileGroup();
     void createProperties();
