@@ -29,6 +29,8 @@ PACKAGES=(
   # the package test: dpkg-shlibdeps for the package's Depends, and file to see that
   # the packaged programs are stripped
   dpkg-dev file
+  # the exported HTML page as a browser engine reads it
+  chromium
 )
 
 missing=()
