@@ -329,16 +329,8 @@ void frmFileExchange::createProperties()
     }
     for (QPlainTextEdit* box : {txtProperty1, txtProperty3}) {
         box->setReadOnly(importing);
-        UnitFieldGuard::install(box);
+        UnitFieldGuard::install(box, CommentsLength);
     }
-    connect(txtProperty1, &QPlainTextEdit::textChanged, this, [this] {
-        if (txtProperty1->toPlainText().size() > CommentsLength)
-            txtProperty1->setPlainText(txtProperty1->toPlainText().left(CommentsLength));
-    });
-    connect(txtProperty3, &QPlainTextEdit::textChanged, this, [this] {
-        if (txtProperty3->toPlainText().size() > CommentsLength)
-            txtProperty3->setPlainText(txtProperty3->toPlainText().left(CommentsLength));
-    });
 }
 
 void frmFileExchange::Texts_Load()

@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QSignalBlocker>
 
 namespace {
 
@@ -38,12 +39,22 @@ UnitFieldGuard::UnitFieldGuard(QWidget* box) : QObject(box), box_(box)
 
 void UnitFieldGuard::install(QLineEdit* box) { new UnitFieldGuard(box); }
 
-void UnitFieldGuard::install(QPlainTextEdit* box)
+void UnitFieldGuard::install(QPlainTextEdit* box, int maxLength)
 {
     auto* guard = new UnitFieldGuard(box);
     // Mouse presses reach the viewport, not the box.
     box->viewport()->installEventFilter(guard);
     box->viewport()->setAcceptDrops(false);
+    if (maxLength <= 0)
+        return;
+    connect(box, &QPlainTextEdit::textChanged, guard, [box, maxLength] {
+        const QString text = box->toPlainText();
+        if (text.size() <= maxLength)
+            return;
+        const QSignalBlocker block(box);
+        box->setPlainText(text.left(maxLength));
+        box->moveCursor(QTextCursor::End);
+    });
 }
 
 bool UnitFieldGuard::eventFilter(QObject* watched, QEvent* event)

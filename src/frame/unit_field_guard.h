@@ -12,9 +12,10 @@ class QPlainTextEdit;
 class UnitFieldGuard : public QObject {
     Q_OBJECT
 public:
-    // The guard lives as long as the box.
+    // The guard lives as long as the box. A plain text box is cut to maxLength characters
+    // (none when 0); a line box keeps its own maximum.
     static void install(QLineEdit* box);
-    static void install(QPlainTextEdit* box);
+    static void install(QPlainTextEdit* box, int maxLength = 0);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

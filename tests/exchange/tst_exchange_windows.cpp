@@ -7,6 +7,7 @@
 #include "lang/lang_text.h"
 #include "library/frm_file_handler.h"
 #include "mainwin/frm_main.h"
+#include "mainwin/frm_start_screen.h"
 #include "study/study_state.h"
 #include "support/test_support.h"
 
@@ -107,6 +108,7 @@ private slots:
     void databaseIntoEditorFromSettings();
     void databaseIntoUserDirTwice();
     void databaseLink();
+    void databaseFromStartDialog();
     void editorImportAsksFirst_data();
     void editorImportAsksFirst();
     void archiveInsteadOfFile();
@@ -210,6 +212,27 @@ void TestExchangeWindows::databaseLink()
     QVERIFY(!d.isVisible());
     QCOMPARE(shellTargets(t), QStringList{d.lblInfo[0]->text()});
     QVERIFY(w.m.isMinimized());
+}
+
+void TestExchangeWindows::databaseFromStartDialog()
+{
+    TestProgram t;
+    MainWindow w(t);
+    w.m.Mode_Switch(FRMMain::ModeSettings);
+    t.ui().onModal("frmStartScreen", [](QDialog* d) {
+        static_cast<frmStartScreen*>(d)->cmdAction_Click(2);
+        return d->result();
+    });
+    t.ui().onModal("frmImport", [](QDialog* d) {
+        auto* database = static_cast<frmImport*>(d);
+        database->TreeView_Select("E006");
+        database->cmdAction_Click(0);
+        return database->result();
+    });
+    emit w.m.startDialogRequested();
+    QCOMPARE(w.m.CurrentMode, int(FRMMain::ModeEditor));
+    QVERIFY(w.page->unitOpen());
+    QVERIFY(!mainRows().isEmpty());
 }
 
 void TestExchangeWindows::editorImportAsksFirst_data()
