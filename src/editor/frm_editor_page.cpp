@@ -452,14 +452,19 @@ void EditorPage::Import_ShowDialogue(int kind)
         Editor_Exchange()->showFileImport(main_);
 }
 
-void EditorPage::Export_ShowDialogue()
+void EditorPage::Editor_WriteBack()
 {
-    if (!unitOpen())
-        return;
     if (main_.InputMode == FRMMain::EditorInput::Entry)
         Editor_SaveDirectInput();
     if (activeList() == EditorLists::SubList)
         lists_.EditorLists_SubItems_Save();
+}
+
+void EditorPage::Export_ShowDialogue()
+{
+    if (!unitOpen())
+        return;
+    Editor_WriteBack();
     Editor_Exchange()->showExport(main_);
     Editor_StatusOutPut_FileName();
 }
@@ -523,10 +528,7 @@ void EditorPage::Editor_SaveUnit(bool saveAs)
 {
     if (!unitOpen())
         return;
-    if (main_.InputMode == FRMMain::EditorInput::Entry)
-        Editor_SaveDirectInput();
-    if (activeList() == EditorLists::SubList)
-        lists_.EditorLists_SubItems_Save();
+    Editor_WriteBack();
     const EditorUnit& e = editorUnit();
     if (!saveAs && !e.EditorUnitPath.isEmpty()) {
         const QString path = QDir::toNativeSeparators(e.EditorUnitPath);

@@ -153,6 +153,8 @@ private:
     void createControls();
     void createKeyHelp();
     void Toolbar_Refresh();
+    // What the input box and the sub list hold goes into the unit (before Save and Export).
+    void Editor_WriteBack();
     // Brings the views, the input boxes and their labels in line with the lists' state.
     void Lists_Refresh();
     void KeyHelp_Show(bool entryMode);

@@ -26,6 +26,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QStorageInfo>
 #include <QTimer>
 #include <QTreeView>
@@ -167,10 +168,17 @@ frmFileExchange::frmFileExchange(ExchangeMode mode, FRMMain* main, QWidget* pare
 void frmFileExchange::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
-    // Only a shown tree knows how far to scroll.
-    QTimer::singleShot(0, this, [this] {
-        DirBox->scrollTo(DirBox->currentIndex(), QAbstractItemView::PositionAtCenter);
-    });
+    DirBox_ShowCurrent();
+}
+
+void frmFileExchange::DirBox_ShowCurrent()
+{
+    if (!folderToShow_ || !DirBox->isVisible())
+        return;
+    const QModelIndex current = dirModel_->index(folder_);
+    for (QModelIndex up = current.parent(); up.isValid(); up = up.parent())
+        DirBox->expand(up);
+    DirBox->scrollTo(current, QAbstractItemView::PositionAtCenter);
 }
 
 void frmFileExchange::createFileGroup()
@@ -193,17 +201,19 @@ void frmFileExchange::createFileGroup()
     DirBox->setObjectName(QStringLiteral("DirBox"));
     DirBox->setGeometry(twRect(120, 690, 3000, 2880));
     DirBox->setModel(dirModel_);
-    // The folders come in the background; the chosen one is shown once its parent is read.
-    connect(dirModel_, &QFileSystemModel::directoryLoaded, this, [this](const QString& path) {
-        if (!Path_AddBackslash(folder_).startsWith(Path_AddBackslash(path)))
-            return;
-        // The model sorts what it read only after telling; scroll once that is done.
-        QTimer::singleShot(0, this, [this] {
-            const QModelIndex current = dirModel_->index(folder_);
-            DirBox->expand(current.parent());
-            DirBox->scrollTo(current, QAbstractItemView::PositionAtCenter);
-        });
-    });
+    // The folders come in the background and are sorted after they came: the chosen one
+    // is brought into view each time the tree has changed, until it shows.
+    // The tree lays itself out anew only after a zero timer; ours comes after that one.
+    const auto later = [this] {
+        QTimer::singleShot(0, this, &frmFileExchange::DirBox_ShowCurrent);
+    };
+    connect(dirModel_, &QFileSystemModel::directoryLoaded, this, later);
+    connect(dirModel_, &QFileSystemModel::layoutChanged, this, later);
+    connect(dirModel_, &QFileSystemModel::rowsInserted, this, later);
+    // Once the user moves about in the tree, it stays where he put it.
+    connect(DirBox, &QTreeView::pressed, this, [this] { folderToShow_ = false; });
+    connect(DirBox->verticalScrollBar(), &QScrollBar::actionTriggered, this,
+            [this] { folderToShow_ = false; });
     DirBox->setHeaderHidden(true);
     for (int column = 1; column < dirModel_->columnCount(); ++column)
         DirBox->hideColumn(column);
@@ -438,7 +448,8 @@ void frmFileExchange::setFolder(const QString& path)
         const QSignalBlocker block(DirBox->selectionModel());
         DirBox->selectionModel()->setCurrentIndex(current, QItemSelectionModel::ClearAndSelect);
     }
-    DirBox->scrollTo(current, QAbstractItemView::PositionAtCenter);
+    folderToShow_ = true;
+    DirBox_ShowCurrent();
     FileList_Refresh();
 }
 

@@ -130,6 +130,8 @@ protected:
 
 private:
     void createFileGroup();
+    // Brings the chosen folder into view until the user moves about in the tree.
+    void DirBox_ShowCurrent();
     void createProperties();
     void Texts_Load();
     void Details_Show(bool shown);
@@ -148,4 +150,5 @@ private:
     int driveIndex_ = -1;
     bool details_ = false;
     bool archiveChosen_ = false;
+    bool folderToShow_ = false;
 };
