@@ -44,7 +44,7 @@ frmImport::frmImport(FRMMain* main, QWidget* parent) : QDialog(parent), main_(ma
     lblInstruction->setWordWrap(true);
     TreeView = new QTreeWidget(frmFrame);
     TreeView->setObjectName(QStringLiteral("TreeView"));
-    TreeView->setGeometry(twRect(120, 765, 6075, 2310));
+    TreeView->setGeometry(twRect(120, 735, 6075, 2550));
     TreeView->setHeaderHidden(true);
     TreeView->setColumnCount(1);
     TreeView->setAccessibleName(LangText(641));
@@ -52,10 +52,10 @@ frmImport::frmImport(FRMMain* main, QWidget* parent) : QDialog(parent), main_(ma
             [this](QTreeWidgetItem* node) { TreeView_NodeClick(node); });
     lblFileInfo = new QLabel(frmFrame);
     lblFileInfo->setObjectName(QStringLiteral("lblFileInfo"));
-    lblFileInfo->setGeometry(twRect(120, 3165, 6075, 240));
+    lblFileInfo->setGeometry(twRect(120, 3330, 6075, 240));
     txtInfo = new QPlainTextEdit(frmFrame);
     txtInfo->setObjectName(QStringLiteral("txtInfo"));
-    txtInfo->setGeometry(twRect(120, 3405, 6075, 900));
+    txtInfo->setGeometry(twRect(120, 3570, 6075, 735));
     txtInfo->setReadOnly(true);
     lblFileInfo->setBuddy(txtInfo);
     lblOnline = new QLabel(frmFrame);
