@@ -111,7 +111,8 @@ QList<ExchangeFormat> Exchange_Formats(ExchangeMode mode)
     unit.panel = ExchangePanel::UnitProperties;
     if (mode == ExchangeMode::Import) {
         unit.fileInfo = unitFileInfo;
-        unit.importFile = Import_UnitFile;
+        // The editor page shows the unit's name once it shows the unit.
+        unit.importFile = Editor_ImportUnit;
         return {unit};
     }
     unit.exportFile = unitExport;
