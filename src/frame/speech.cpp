@@ -32,8 +32,10 @@ QList<QLocale> Speech_SortedLocales(Speech& speech)
     QList<QLocale> sorted = speech.locales();
     // The engine's fallback voice stands for no language.
     sorted.removeIf([](const QLocale& l) { return l.language() == QLocale::C; });
+    // Languages that write their own name in small letters stand among the others.
     std::stable_sort(sorted.begin(), sorted.end(), [](const QLocale& a, const QLocale& b) {
-        return Speech_LocaleCaption(a).localeAwareCompare(Speech_LocaleCaption(b)) < 0;
+        return Speech_LocaleCaption(a).toCaseFolded().localeAwareCompare(
+                   Speech_LocaleCaption(b).toCaseFolded()) < 0;
     });
     return sorted;
 }

@@ -124,11 +124,11 @@ void SystemSpeech::speak(const QString& text, const QLocale& locale)
 {
     if (!available() || text.trimmed().isEmpty())
         return;
+    // Queued calls run in the engine's thread, in this order.
     QTextToSpeech* engine = shared_->engine;
-    QMetaObject::invokeMethod(engine, [engine, text, locale] {
-        engine->stop();
-        if (locale.language() != QLocale::C && engine->locale() != locale)
-            engine->setLocale(locale);
-        engine->say(text);
-    });
+    QMetaObject::invokeMethod(engine, "stop", Qt::QueuedConnection);
+    if (locale.language() != QLocale::C)
+        QMetaObject::invokeMethod(engine, "setLocale", Qt::QueuedConnection,
+                                  Q_ARG(QLocale, locale));
+    QMetaObject::invokeMethod(engine, "say", Qt::QueuedConnection, Q_ARG(QString, text));
 }

@@ -105,6 +105,9 @@ void SettingsPage::Speech_Build(QWidget* page)
     cmbSpeechLocale = new QComboBox(fraSpeech);
     cmbSpeechLocale->setObjectName(QStringLiteral("cmbSpeechLocale"));
     cmbSpeechLocale->setGeometry(twRect(180, 690, 4215, 330));
+    // The engine offers a hundred languages or more: a list that scrolls, not one as high
+    // as the screen.
+    cmbSpeechLocale->setStyleSheet(QStringLiteral("QComboBox { combobox-popup: 0; }"));
     cmbSpeechLocale->setMaxVisibleItems(20);
     lblSpeechLocale->setBuddy(cmbSpeechLocale);
     lblSpeechKeys = MainWindow_Label(fraSpeech, MainWindow_Arial(8.25), Qt::white);
@@ -126,6 +129,8 @@ void SettingsPage::Speech_Fill()
             cmbSpeechLocale->addItem(Speech_LocaleCaption(locale), locale.name());
     }
     cmbSpeechLocale->setEnabled(engine && cmbSpeechLocale->count() > 0);
+    // Without an engine the keys do nothing, so they are not offered.
+    lblSpeechKeys->setVisible(cmbSpeechLocale->isEnabled());
     if (!cmbSpeechLocale->isEnabled()) {
         cmbSpeechLocale->clear();
         cmbSpeechLocale->addItem(LangText(1082));

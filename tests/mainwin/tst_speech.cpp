@@ -69,15 +69,15 @@ MainVoc card(const QString& foreign, const QString& native)
 }
 
 // A run over two entries, the native word asked, as the study page would start it.
-void useUnit(TestProgram& t)
+void useUnit(TestProgram& t, const QString& path = "anna/nature.lxu")
 {
     studyState().entries.items = {card("arbre", "tree"), card("feuille", "leaf")};
     StudySettings& s = studyState().studySettings;
     s.WordOrder = 1;
     s.Direction = 0;
     s.Requirement = 1;
-    s.UnitPath = "anna/nature.lxu";
-    t.writeFile("Users/anna/nature.lxu",
+    s.UnitPath = path;
+    t.writeFile("Users/" + path,
                 "\"v1.00\"\r\n\"i0;01.01.2026;1;00.00.0000\"\r\n\"i1;\"\r\n\"i2;\"\r\n");
 }
 
@@ -130,6 +130,7 @@ void TestSpeech::voiceOnTheSettingsPage()
     main.Mode_Switch(FRMMain::ModeSettings);
     QComboBox* box = main.settingsPage->cmbSpeechLocale;
     QVERIFY(box->isEnabled());
+    QVERIFY(main.settingsPage->lblSpeechKeys->isVisible());
     // Sorted by what the user reads, each language in its own words.
     QCOMPARE(comboTexts(box),
              QStringList({"British English (United Kingdom) - en_GB",
@@ -159,6 +160,7 @@ void TestSpeech::noEngineKeepsTheChoice()
     QComboBox* box = main.settingsPage->cmbSpeechLocale;
     QVERIFY(!box->isEnabled());
     QCOMPARE(comboTexts(box), QStringList({"no speech engine found"}));
+    QVERIFY(!main.settingsPage->lblSpeechKeys->isVisible());
     main.Mode_Switch(FRMMain::ModeEditor);
     QCOMPARE(t.p().currentUser()->SpeechLocale, QString("fr_FR"));
 }
@@ -226,24 +228,30 @@ void TestSpeech::editorKeyWithoutEngine()
 
 void TestSpeech::learnRunKey_data()
 {
+    QTest::addColumn<QString>("unit");
     QTest::addColumn<QString>("voice");
     QTest::addColumn<int>("modifiers");
     QTest::addColumn<Said>("said");
-    QTest::addRow("foreign") << "fr_FR" << 0 << Said{"feuille", "fr_FR"};
-    QTest::addRow("native") << "fr_FR" << int(Qt::ShiftModifier) << Said{"leaf", "en_US"};
+    const QString unit = "anna/nature.lxu";
+    QTest::addRow("foreign") << unit << "fr_FR" << 0 << Said{"feuille", "fr_FR"};
+    QTest::addRow("native") << unit << "fr_FR" << int(Qt::ShiftModifier) << Said{"leaf", "en_US"};
     // No voice chosen yet: the engine's own.
-    QTest::addRow("no_voice_chosen") << "" << 0 << Said{"feuille", "C"};
+    QTest::addRow("no_voice_chosen") << unit << "" << 0 << Said{"feuille", "C"};
+    // The words a test left unknown are learnt from their own list.
+    QTest::addRow("unknown_words") << "anna/nature.lx1"
+                                   << "fr_FR" << 0 << Said{"feuille", "fr_FR"};
 }
 
 void TestSpeech::learnRunKey()
 {
+    QFETCH(QString, unit);
     QFETCH(QString, voice);
     QFETCH(int, modifiers);
     QFETCH(Said, said);
     TestProgram t;
     FakeSpeech& speech = Speech_InstallFake(t.p());
     t.logIn(annaWithVoice(voice));
-    useUnit(t);
+    useUnit(t, unit);
     frmStudyMain w(StudyMode::Learn);
     w.show();
     w.Form_Activate();
