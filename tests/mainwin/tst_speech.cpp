@@ -44,11 +44,7 @@ struct EditorWithUnit {
     explicit EditorWithUnit(TestProgram& t, const QString& voice = "fr_FR")
     {
         t.logIn(annaWithVoice(voice));
-        MainWindow_BuildPages(m);
-        MainWindow_LogIn(m);
-        m.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&m));
-        m.Mode_Switch(FRMMain::ModeEditor);
+        QVERIFY(MainWindow_ShowEditorPage(m));
         page = static_cast<EditorPage*>(m.page(FRMMain::PageEditor));
         page->tbButton[EditorPage::New]->click();
         editorList().setText(0, 0, "arbre");
