@@ -34,9 +34,7 @@ struct MainWindow {
     explicit MainWindow(TestProgram& t)
     {
         t.logIn();
-        MainWindow_BuildPages(m);
-        MainWindow_LogIn(m);
-        m.Mode_Switch(FRMMain::ModeEditor);
+        QVERIFY(MainWindow_ShowEditorPage(m));
         page = static_cast<EditorPage*>(m.page(FRMMain::PageEditor));
     }
 };
