@@ -5,7 +5,6 @@
 
 #include <QFile>
 #include <QHash>
-#include <QSet>
 #include <QStringDecoder>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
@@ -136,13 +135,29 @@ private:
     // The place of an identifier by its id; an id the list lacks gets a nameless one.
     int identifier(QStringView id)
     {
-        const auto it = identifierIndex_.constFind(id.toString());
-        if (it != identifierIndex_.cend())
-            return *it;
-        const int index = int(doc_.identifiers.size());
+        // A file names a handful of languages: a look along the list beats any table.
+        for (qsizetype i = 0; i < doc_.identifiers.size(); ++i)
+            if (doc_.identifiers[i].id == id)
+                return int(i);
         doc_.identifiers.append({id.toString(), {}, {}});
-        identifierIndex_.insert(id.toString(), index);
-        return index;
+        return int(doc_.identifiers.size() - 1);
+    }
+
+    // An entry id as a number: the id itself when it is one (as every writer makes them),
+    // else a negative number of its own.
+    int entryKey(QStringView id)
+    {
+        bool ok = false;
+        const int number = id.toInt(&ok);
+        if (ok && number >= 0)
+            return number;
+        const QString text = id.toString();
+        const auto it = otherIds_.constFind(text);
+        if (it != otherIds_.cend())
+            return *it;
+        const int key = -1 - int(otherIds_.size());
+        otherIds_.insert(text, key);
+        return key;
     }
 
     void readIdentifiers()
@@ -172,7 +187,7 @@ private:
                 continue;
             }
             const QXmlStreamAttributes attributes = xml_.attributes();
-            const QString id = attributes.value(QLatin1String("id")).toString();
+            const int id = entryKey(attributes.value(QLatin1String("id")));
             KvtmlEntry entry;
             entry.sub = attributes.value(kSubAttribute) == u"true";
             while (xml_.readNextStartElement()) {
@@ -226,13 +241,13 @@ private:
     {
         const qsizetype place = doc_.lessons.size();
         doc_.lessons.append(KvtmlLesson{{}, depth, {}});
-        refs_.append(QStringList());
+        refs_.append(QList<int>());
         while (xml_.readNextStartElement()) {
             const QStringView name = xml_.name();
             if (name == u"name") {
                 doc_.lessons[place].name = text();
             } else if (name == u"entry") {
-                refs_[place].append(xml_.attributes().value(QLatin1String("id")).toString());
+                refs_[place].append(entryKey(xml_.attributes().value(QLatin1String("id"))));
                 xml_.skipCurrentElement();
             } else if (name == u"container") {
                 readLesson(depth + 1);
@@ -245,39 +260,42 @@ private:
     // Lessons may come before the entries they name; ids the file lacks are dropped.
     void resolveLessons()
     {
+        std::vector<bool> seen(doc_.entries.size());
         for (qsizetype i = 0; i < doc_.lessons.size(); ++i) {
             QList<int>& entries = doc_.lessons[i].entries;
-            QSet<int> seen;
-            for (const QString& id : refs_[i]) {
+            entries.reserve(refs_[i].size());
+            for (int id : refs_[i]) {
                 const auto it = entryIndex_.constFind(id);
-                if (it != entryIndex_.cend() && !seen.contains(*it)) {
-                    seen.insert(*it);
+                if (it != entryIndex_.cend() && !seen[*it]) {
+                    seen[*it] = true;
                     entries.append(*it);
                 }
             }
+            for (int e : entries)
+                seen[e] = false;
         }
     }
 
     QXmlStreamReader xml_;
     bool version1_ = false;
     KvtmlDocument doc_;
-    QHash<QString, int> identifierIndex_;
-    QHash<QString, int> entryIndex_;
-    QList<QStringList> refs_;
+    QHash<int, int> entryIndex_; // entry key -> place in doc_.entries
+    QHash<QString, int> otherIds_;
+    QList<QList<int>> refs_; // entry keys of each lesson
 };
 
 // The entries of a lesson and of the lessons below it, each once, in the tree's order.
 QList<int> lessonEntries(const KvtmlDocument& doc, int lesson)
 {
     QList<int> out;
-    QSet<int> seen;
+    std::vector<bool> seen(doc.entries.size());
     const int depth = doc.lessons[lesson].depth;
     for (qsizetype i = lesson; i < doc.lessons.size(); ++i) {
         if (i > lesson && doc.lessons[i].depth <= depth)
             break;
         for (int e : doc.lessons[i].entries)
-            if (!seen.contains(e)) {
-                seen.insert(e);
+            if (!seen[e]) {
+                seen[e] = true;
                 out.append(e);
             }
     }
@@ -288,20 +306,31 @@ class Cleaner {
 public:
     QString field(const QString& text)
     {
-        QString clean = Input_PasteText(text);
-        if (clean != text)
-            ++changed;
-        return clean;
+        if (!Input_PasteChanges(text))
+            return text;
+        ++changed;
+        return Input_PasteText(text);
     }
     int changed = 0;
 };
+
+// At most `limit` characters, never half of a surrogate pair.
+QString cut(QString text, int limit)
+{
+    if (text.size() > limit) {
+        text.truncate(limit);
+        if (text.back().isHighSurrogate())
+            text.chop(1);
+    }
+    return text;
+}
 
 QString hintsOf(const QString& comment)
 {
     QStringList lines;
     for (const QString& line : comment.split(u'\n'))
         lines.append(Input_PasteText(line));
-    return lines.join(u'\n').left(HintsLimit);
+    return cut(lines.join(u'\n'), HintsLimit);
 }
 
 // XML 1.0 carries no control characters but tab and line breaks, and no lone surrogate.
@@ -406,7 +435,7 @@ KvtmlImport Kvtml_ToUnit(const KvtmlDocument& doc, const KvtmlChoice& choice)
     while (items.size() < 2)
         items.append(MainVoc());
     out.unit.entries.items = std::move(items);
-    out.unit.props.Description = Input_PasteText(doc.title).left(DescriptionLimit);
+    out.unit.props.Description = cut(Input_PasteText(doc.title), DescriptionLimit);
     out.unit.props.Hints = hintsOf(doc.comment);
     out.changedFields = clean.changed;
     return out;

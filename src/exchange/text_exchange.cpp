@@ -139,32 +139,33 @@ TextImport TextImport_Parse(const QByteArray& bytes)
     const QStringView records = QStringView(text).mid(header.end);
     out.delimiter = header.separator.isNull() ? DelimitedText_Delimiter(records) : header.separator;
 
+    // Room for a record a line, so that a long list is never moved while it grows.
+    qsizetype lines = 1;
+    for (const QChar c : records)
+        lines += c == u'\n';
     QList<MainVoc> items;
+    items.reserve(lines);
     DelimitedTextReader reader(records, out.delimiter);
     QStringList fields;
-    std::array<QString, Columns> texts;
     while (reader.next(fields)) {
         for (qsizetype k = header.skipped.size() - 1; k >= 0; --k)
             if (header.skipped[k] < fields.size())
                 fields.removeAt(header.skipped[k]);
-        bool any = false;
-        for (int c = 0; c < Columns; ++c) {
-            QString field = c < fields.size() ? fields[c] : QString();
-            if (header.html)
-                field = fromHtml(field);
-            texts[c] = Input_PasteText(field);
-            if (texts[c] != field)
-                ++out.changedFields;
-            any = any || !texts[c].isEmpty();
-        }
-        if (!any)
-            continue;
         MainVoc m;
-        m.Foreign = std::move(texts[0]);
-        m.Native = std::move(texts[1]);
-        m.Pronunciation = std::move(texts[2]);
-        m.Comments = std::move(texts[3]);
-        items.append(std::move(m));
+        const std::array<QString*, Columns> texts{&m.Foreign, &m.Native, &m.Pronunciation,
+                                                  &m.Comments};
+        bool any = false;
+        for (int c = 0; c < Columns && c < fields.size(); ++c) {
+            QString& text = *texts[c];
+            text = header.html ? fromHtml(fields[c]) : std::move(fields[c]);
+            if (Input_PasteChanges(text)) {
+                text = Input_PasteText(text);
+                ++out.changedFields;
+            }
+            any = any || !text.isEmpty();
+        }
+        if (any)
+            items.append(std::move(m));
     }
     out.records = int(items.size());
     while (items.size() < 2)
