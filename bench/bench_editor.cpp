@@ -1,9 +1,12 @@
 // The editor with a large unit: opening it into the Editor page against reading it alone,
+// importing it from a file against opening it,
 // a typed key, entering another main row, and a search whose only hit is the last text.
 #include "bench_timing.h"
 #include "editor/editor_search.h"
 #include "editor/editor_unit.h"
 #include "editor/frm_editor_page.h"
+#include "exchange/exchange_dialogs.h"
+#include "exchange/unit_import.h"
 #include "main/main_state.h"
 #include "mainwin/frm_main.h"
 #include "study/study_state.h"
@@ -89,7 +92,15 @@ int main(int argc, char* argv[])
         page.FGList[0]->repaint();
         QCoreApplication::processEvents();
     };
-    const double open = BestOf(rounds, [&] { openIntoPage(big); });
+    // The same unit imported from a file, a new unit without a path, in turns with opening.
+    const auto [open, imported] = BestOfInTurns(
+        rounds, [&] { openIntoPage(big); },
+        [&] {
+            Exchange_ShowImported(&m, Import_UnitFile(big));
+            page.FGList[0]->repaint();
+            QCoreApplication::processEvents();
+        });
+    openIntoPage(big);
     const bool opened = editorList().rowCount() >= 100'000;
     const double keyBig = keyMicros(page);
 
@@ -144,6 +155,8 @@ int main(int argc, char* argv[])
     std::printf("editor_open_100k_ms: %.1f\n", open / 1e6);
     std::printf("editor_read_100k_ms: %.1f\n", read / 1e6);
     std::printf("editor_open_ratio: %.2f\n", open / read);
+    std::printf("import_unit_100k_ms: %.1f\n", imported / 1e6);
+    std::printf("import_unit_ratio: %.2f\n", imported / open);
     std::printf("editor_key_us_1k: %.1f\n", keySmall);
     std::printf("editor_key_us_100k: %.1f\n", keyBig);
     std::printf("editor_row_switch_us: %.1f\n", rowSwitch / switches / 1e3);

@@ -32,6 +32,8 @@ PACKAGES=(
   # KVTML: KDE's vocabulary library (Qt 5) judges our files in a separate test tool, and
   # the word lists of KDE's trainers serve as real files to import
   qtbase5-dev libkeduvocdocument-dev kdeedu-kvtml-data
+  # the exported HTML page as a browser engine reads it
+  chromium
 )
 
 missing=()

@@ -274,8 +274,8 @@ bool Input_PasteChanges(QStringView clip)
         std::array<bool, 128> t{};
         for (int c = 0; c < 0x20; ++c)
             t[c] = true;
-        for (char c : {'"', '<', '>', '|', '\x7f'})
-            t[std::size_t(c)] = true;
+        for (char16_t c : {u'"', u'<', u'>', u'|', u'\x7f'})
+            t[c] = true;
         return t;
     }();
     for (QChar c : clip)

@@ -47,7 +47,9 @@ bool Export_BeginProcessKVTML(const FormatExportRequest& request)
     const QString target = targetOf(request, QStringLiteral(".kvtml"));
     if (target.isEmpty())
         return false;
-    const Unit unit = Editor_UnitData();
+    Unit unit = Editor_UnitData();
+    unit.props.Description = request.description;
+    unit.props.Hints = request.hints;
     const QString lesson = unit.props.Description.isEmpty() ? LangText(54) : unit.props.Description;
     return write(target, Kvtml_Write(unit, LangText(528), LangText(529), lesson),
                  QStringLiteral("frmFileExchange_Export_BeginProcessKVTML()"));

@@ -8,6 +8,9 @@
 struct FormatExportRequest {
     QString folder;
     QString fileName; // a trailing ending of the format is dropped
+    // KVTML: the file's title and comment (the dialog's property boxes).
+    QString description;
+    QString hints;
 };
 
 // True when the file was written.

@@ -156,13 +156,13 @@ TextImport TextImport_Parse(const QByteArray& bytes)
                                                   &m.Comments};
         bool any = false;
         for (int c = 0; c < Columns && c < fields.size(); ++c) {
-            QString& text = *texts[c];
-            text = header.html ? fromHtml(fields[c]) : std::move(fields[c]);
-            if (Input_PasteChanges(text)) {
-                text = Input_PasteText(text);
+            QString& field = *texts[c];
+            field = header.html ? fromHtml(fields[c]) : std::move(fields[c]);
+            if (Input_PasteChanges(field)) {
+                field = Input_PasteText(field);
                 ++out.changedFields;
             }
-            any = any || !text.isEmpty();
+            any = any || !field.isEmpty();
         }
         if (any)
             items.append(std::move(m));

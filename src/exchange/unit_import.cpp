@@ -140,8 +140,12 @@ bool File_ImportToUserDir(const QString& key)
 
 UnitLoadResult Import_BeginProcess(const QString& folder, const QString& name)
 {
-    const UnitLoadResult result =
-        Editor_ImportUnit(Path_AddBackslash(folder) + name + QStringLiteral(".lxu"));
+    return Import_UnitFile(Path_AddBackslash(folder) + name + QStringLiteral(".lxu"));
+}
+
+UnitLoadResult Import_UnitFile(const QString& path)
+{
+    const UnitLoadResult result = Editor_ImportUnit(path);
     Editor_StatusOutPut_FileName();
     return result;
 }

@@ -40,6 +40,14 @@ QString poppler(const QString& program, const QStringList& args)
     return QString::fromUtf8(p.readAllStandardOutput());
 }
 
+FormatExportRequest to(const QString& folder, const QString& name)
+{
+    FormatExportRequest r;
+    r.folder = folder;
+    r.fileName = name;
+    return r;
+}
+
 QList<MainVoc> numbered(int count)
 {
     QList<MainVoc> out;
@@ -66,12 +74,13 @@ void TestFormatExport::kvtmlWritten()
 {
     TestProgram t;
     t.logIn();
-    openInEditor({MainVoc_Make("dog", "Hund", {{"puppy", "Welpe", "", ""}})}, "Animals");
+    openInEditor({MainVoc_Make("dog", "Hund", {{"puppy", "Welpe", "", ""}})});
     editorUnit().EditorUnitChanged = true;
-    QVERIFY(Export_BeginProcessKVTML({t.dir(), "animals.KVTML"}));
+    QVERIFY(Export_BeginProcessKVTML({t.dir(), "animals.KVTML", "Animals", "Two\nlines"}));
     const KvtmlReadResult read = Kvtml_ReadFile(t.dir() + "/animals.kvtml");
     QCOMPARE(read.status, KvtmlStatus::Read);
     QCOMPARE(read.doc.title, QString("Animals"));
+    QCOMPARE(read.doc.comment, QString("Two\nlines"));
     QCOMPARE(read.doc.identifiers.at(0).name, LangText(528));
     QCOMPARE(read.doc.lessons.at(0).name, QString("Animals"));
     QCOMPARE(read.doc.entries.size(), 2);
@@ -83,7 +92,7 @@ void TestFormatExport::tsvWritten()
     TestProgram t;
     t.logIn();
     openInEditor({MainVoc_Make("dog", "Hund")});
-    QVERIFY(Export_BeginProcessTSV({t.dir(), "list"}));
+    QVERIFY(Export_BeginProcessTSV(to(t.dir(), "list")));
     QCOMPARE(readAll(t.dir() + "/list.tsv"),
              QByteArray("#separator:Tab\n#html:false\ndog\tHund\t\t\n"));
 }
@@ -103,7 +112,7 @@ void TestFormatExport::overwriteDeclined()
     t.logIn();
     openInEditor({MainVoc_Make("dog", "Hund")});
     const QString path = t.writeFile("old" + ending, "old");
-    const FormatExportRequest request{t.p().ProgramDir(), "old"};
+    const FormatExportRequest request = to(t.p().ProgramDir(), "old");
     const auto run = [&] {
         return ending == ".kvtml" ? Export_BeginProcessKVTML(request)
                : ending == ".tsv" ? Export_BeginProcessTSV(request)
@@ -123,7 +132,7 @@ void TestFormatExport::invalidNameRefused()
     t.logIn();
     openInEditor({MainVoc_Make("dog", "Hund")});
     t.ui().expectMessage(MsgAnswer::Ok, LangText(15).left(20));
-    QVERIFY(!Export_BeginProcessPDF({t.dir(), "../up"}));
+    QVERIFY(!Export_BeginProcessPDF(to(t.dir(), "../up")));
     QVERIFY(!QFile::exists(t.dir() + "/../up.pdf"));
 }
 
@@ -135,7 +144,7 @@ void TestFormatExport::pdfPages()
     t.logIn();
     // 51 lines at 50 a page: two pages, the second with one line.
     openInEditor(numbered(51));
-    QVERIFY(Export_BeginProcessPDF({t.dir(), "words"}));
+    QVERIFY(Export_BeginProcessPDF(to(t.dir(), "words")));
     const QString pdf = t.dir() + "/words.pdf";
     QVERIFY(readAll(pdf).startsWith("%PDF"));
     QVERIFY(poppler("pdfinfo", {pdf}).contains(QRegularExpression("Pages:\\s+2\\n")));
@@ -153,7 +162,7 @@ void TestFormatExport::pdfWithoutLines()
     t.logIn();
     openInEditor({MainVoc_Make("dog", ""), MainVoc_Make("", "Katze")});
     t.ui().expectMessage(MsgAnswer::Ok, LangText(53));
-    QVERIFY(!Export_BeginProcessPDF({t.dir(), "none"}));
+    QVERIFY(!Export_BeginProcessPDF(to(t.dir(), "none")));
     QVERIFY(!QFile::exists(t.dir() + "/none.pdf"));
 }
 
