@@ -139,12 +139,10 @@ TextImport TextImport_Parse(const QByteArray& bytes)
     const QStringView records = QStringView(text).mid(header.end);
     out.delimiter = header.separator.isNull() ? DelimitedText_Delimiter(records) : header.separator;
 
-    // Room for a record a line, so that a long list is never moved while it grows.
-    qsizetype lines = 1;
-    for (const QChar c : records)
-        lines += c == u'\n';
+    // Room for a record a line, so that a long list is never moved while it grows; the
+    // bytes have the same line ends as the text and are counted faster.
     QList<MainVoc> items;
-    items.reserve(lines);
+    items.reserve(bytes.count('\n') + 1);
     DelimitedTextReader reader(records, out.delimiter);
     QStringList fields;
     while (reader.next(fields)) {
