@@ -6,7 +6,7 @@
 #include "editor/editor_unit.h"
 #include "editor/frm_editor_page.h"
 #include "exchange/exchange_dialogs.h"
-#include "exchange/unit_import.h"
+#include "exchange/frm_file_exchange.h"
 #include "main/main_state.h"
 #include "mainwin/frm_main.h"
 #include "study/study_state.h"
@@ -93,13 +93,19 @@ int main(int argc, char* argv[])
         QCoreApplication::processEvents();
     };
     // The same unit imported from a file, a new unit without a path, in turns with opening.
-    const auto [open, imported] = BestOfInTurns(
-        rounds, [&] { openIntoPage(big); },
-        [&] {
-            Exchange_ShowImported(&m, Import_UnitFile(big));
-            page.FGList[0]->repaint();
-            QCoreApplication::processEvents();
-        });
+    const auto importFile = Exchange_Formats(ExchangeMode::Import).first().importFile;
+    const auto importIntoPage = [&] {
+        Exchange_ShowImported(&m, importFile(big));
+        page.FGList[0]->repaint();
+        QCoreApplication::processEvents();
+    };
+    // Whichever of two alike pieces of work is handed over first comes out faster on a
+    // busy machine: each is taken first once and second once.
+    const auto openFirst = BestOfInTurns(
+        rounds, [&] { openIntoPage(big); }, importIntoPage);
+    const auto importFirst = BestOfInTurns(rounds, importIntoPage, [&] { openIntoPage(big); });
+    const double open = std::min(openFirst.first, importFirst.second);
+    const double imported = std::min(openFirst.second, importFirst.first);
     openIntoPage(big);
     const bool opened = editorList().rowCount() >= 100'000;
     const double keyBig = keyMicros(page);

@@ -34,6 +34,11 @@ PACKAGES=(
   qtbase5-dev libkeduvocdocument-dev kdeedu-kvtml-data
   # the exported HTML page as a browser engine reads it
   chromium
+  # spoken words: Qt's text-to-speech (its CMake files need qt6-declarative-dev), the
+  # speech-dispatcher plugin and server with the espeak-ng voices (the speech test sends
+  # the server's ALSA output into a file)
+  qt6-speech-dev qt6-speech-speechd-plugin qt6-declarative-dev
+  speech-dispatcher speech-dispatcher-espeak-ng espeak-ng
 )
 
 missing=()

@@ -23,8 +23,8 @@ bool intoEditor(Unit unit, int changedFields)
         prog().ui().message(LangText(52), MsgIcon::Information, MsgButtons::Ok);
         return false;
     }
+    // The editor page shows the unit and its name once the dialog reports it loaded.
     Editor_ImportData(std::move(unit));
-    Editor_StatusOutPut_FileName();
     if (changedFields > 0)
         prog().ui().message(LangText(49) + QLatin1Char(' ') + QString::number(changedFields),
                             MsgIcon::Information, MsgButtons::Ok);

@@ -151,7 +151,8 @@ QList<ExchangeFormat> Exchange_Formats(ExchangeMode mode)
     kvtml.patterns = {QStringLiteral("*.kvtml")};
     if (mode == ExchangeMode::Import) {
         unit.fileInfo = unitFileInfo;
-        unit.importFile = Import_UnitFile;
+        // The editor page shows the unit's name once it shows the unit.
+        unit.importFile = Editor_ImportUnit;
         kvtml.panel = ExchangePanel::Own;
         kvtml.fileChosen = KvtmlPanel_FileChosen;
         kvtml.importWith = KvtmlPanel_Import;
@@ -263,9 +264,10 @@ void frmFileExchange::createFileGroup()
     DirBox->setGeometry(twRect(120, 690, 3000, 2880));
     DirBox->setModel(dirModel_);
     // The folders come in the background and are sorted after they came: the chosen one
-    // is brought into view each time the tree has changed, until it shows.
-    // The tree lays itself out anew only after a zero timer; ours comes after that one.
+    // is brought into view each time the tree has changed. The tree lays itself out anew
+    // only after a zero timer; ours comes after that one (and Qt deletes its own timer).
     const auto later = [this] {
+        // NOLINTNEXTLINE(clang-analyzer-cplusplus.NewDeleteLeaks)
         QTimer::singleShot(0, this, &frmFileExchange::DirBox_ShowCurrent);
     };
     connect(dirModel_, &QFileSystemModel::directoryLoaded, this, later);

@@ -140,12 +140,8 @@ bool File_ImportToUserDir(const QString& key)
 
 UnitLoadResult Import_BeginProcess(const QString& folder, const QString& name)
 {
-    return Import_UnitFile(Path_AddBackslash(folder) + name + QStringLiteral(".lxu"));
-}
-
-UnitLoadResult Import_UnitFile(const QString& path)
-{
-    const UnitLoadResult result = Editor_ImportUnit(path);
+    const UnitLoadResult result =
+        Editor_ImportUnit(Path_AddBackslash(folder) + name + QStringLiteral(".lxu"));
     Editor_StatusOutPut_FileName();
     return result;
 }

@@ -29,5 +29,3 @@ bool File_ImportToEditor(const QString& key);
 bool File_ImportToUserDir(const QString& key);
 // Opens the unit file `name`.lxu of the folder in the editor as a new, unsaved unit.
 UnitLoadResult Import_BeginProcess(const QString& folder, const QString& name);
-// The same for the unit file at the full path.
-UnitLoadResult Import_UnitFile(const QString& path);

@@ -79,7 +79,7 @@ void openUnit(MainWindow& w)
 // A folder below the program's, outside the user area.
 QString makeFolder(TestProgram& t, const QString& relative)
 {
-    const QString folder = t.p().ProgramDir() + '/' + relative;
+    QString folder = t.p().ProgramDir() + '/' + relative;
     QDir().mkpath(folder);
     return folder;
 }
