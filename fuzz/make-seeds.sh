@@ -51,3 +51,16 @@ seed fuzz_answer_check empty '\x00\x00\x00\x00 , ,\\ \\ '
 # Entry lists: texts of main entries with their sub entries.
 seed fuzz_run_preparation entries 'dog\\Hund\\\\\\\x02puppy\\Welpe\\\\kitten\\K\xc3\xa4tzchen\\\\cat\\Katze\\\\\\\x00'
 seed fuzz_run_preparation free_main '\\\\\\\\\x01orphan\\Waise\\\\house\\Haus\\\\\\\x00'
+
+# KVTML: a file as KDE's library writes it with two lessons, ours with a sub entry, one of
+# the first version, one with an entity declaration.
+seed fuzz_kvtml kde '<?xml version="1.0" encoding="UTF-8"?>\n<!DOCTYPE kvtml PUBLIC "kvtml2.dtd" "http://edu.kde.org/kvtml/kvtml2.dtd">\n<kvtml version="2.0">\n<information><title>Animals</title><comment>One\nTwo</comment></information>\n<identifiers><identifier id="0"><name>English</name><locale>en</locale></identifier><identifier id="1"><name>German</name><locale>de</locale></identifier></identifiers>\n<entries><entry id="0"><translation id="0"><text>dog</text><comment>a pet</comment><pronunciation>dOg</pronunciation></translation><translation id="1"><text>Hund</text></translation></entry>\n<entry id="1"><translation id="0"><text>cat &amp; mouse</text></translation><translation id="1"><text>Katze</text></translation></entry></entries>\n<lessons><container><name>One</name><entry id="0"/><container><name>Inner</name><entry id="1"/></container></container></lessons>\n</kvtml>\n'
+seed fuzz_kvtml sub '<kvtml version="2.0"><entries><entry id="0"><translation id="0"><text>dog</text></translation><translation id="1"><text>Hund</text></translation></entry><entry id="1" lexmera-sub="true"><translation id="0"><text>puppy</text></translation><translation id="1"><text>Welpe</text></translation></entry></entries></kvtml>'
+seed fuzz_kvtml version1 '<?xml version="1.0"?>\n<kvtml encoding="UTF-8"><e><o>kattunge</o><t>kitten</t></e><e><o>bj\xf8rn</o></e></kvtml>\n'
+seed fuzz_kvtml entity '<!DOCTYPE kvtml [<!ENTITY a "aaaa">]><kvtml version="2.0"><information><title>&a;</title></information></kvtml>'
+
+# Text: tab-separated with Anki's header lines, semicolons in Windows-1252 with quotes,
+# HTML fields with a note type column.
+seed fuzz_text_import anki '#separator:Tab\n#html:false\ndog\tHund\tdOg\ta pet\n"#1"\tone\t\t\n'
+seed fuzz_text_import semicolon '"to go; went";gehen\r\n"say ""hi""";sagen\r\nB\xe4r;bear\r\n'
+seed fuzz_text_import html '#separator:comma\n#html:true\n#notetype column:1\nBasic,<b>dog</b>,Hund &amp; Katze<br>second\n'

@@ -29,6 +29,9 @@ PACKAGES=(
   # the package test: dpkg-shlibdeps for the package's Depends, and file to see that
   # the packaged programs are stripped
   dpkg-dev file
+  # KVTML: KDE's vocabulary library (Qt 5) judges our files in a separate test tool, and
+  # the word lists of KDE's trainers serve as real files to import
+  qtbase5-dev libkeduvocdocument-dev kdeedu-kvtml-data
   # the exported HTML page as a browser engine reads it
   chromium
   # spoken words: Qt's text-to-speech (its CMake files need qt6-declarative-dev), the

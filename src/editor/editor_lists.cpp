@@ -267,6 +267,23 @@ EntryKeyResult EditorInput_EntryKey(int qtKey, Qt::KeyboardModifiers modifiers, 
     return {Action::Insert, typed};
 }
 
+bool Input_PasteChanges(QStringView clip)
+{
+    // The characters the rule replaces are all ASCII: one table look-up each.
+    static constexpr auto replaced = [] {
+        std::array<bool, 128> t{};
+        for (int c = 0; c < 0x20; ++c)
+            t[c] = true;
+        for (char16_t c : {u'"', u'<', u'>', u'|', u'\x7f'})
+            t[c] = true;
+        return t;
+    }();
+    for (QChar c : clip)
+        if (c.unicode() < replaced.size() && replaced[c.unicode()])
+            return true;
+    return false;
+}
+
 QString Input_PasteText(QStringView clip)
 {
     // Cut before anything else: a huge text costs no more than its first line.

@@ -106,3 +106,5 @@ EntryKeyResult EditorInput_EntryKey(int qtKey, Qt::KeyboardModifiers modifiers,
 // A pasted text as an entry may hold it: its first line only, '"' as "'", "<" and ">" as
 // brackets and "|" as a space.
 QString Input_PasteText(QStringView clip);
+// True when Input_PasteText changes the text (a quick test that copies nothing).
+bool Input_PasteChanges(QStringView clip);

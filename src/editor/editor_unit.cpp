@@ -48,12 +48,10 @@ std::optional<EditorListModel::ColumnFonts> userColumnFonts()
     return fonts;
 }
 
-// Reads a unit into the entry list and fills the main list from it.
-UnitLoadResult loadIntoEditor(const QString& FileName, bool asImport)
+// The unit's entries into the entry list and the main list; its description and hints,
+// or with a path all its properties, become the editor's.
+void showInEditor(Unit& unit, const QString& FileName, bool asImport, UnitLoadResult result)
 {
-    EditorUnit_New();
-    Unit unit;
-    const UnitLoadResult result = Unit_Load(FileName, unit);
     EntryList& entries = studyState().entries;
     entries = std::move(unit.entries);
     EditorUnit& e = editorUnit();
@@ -71,6 +69,15 @@ UnitLoadResult loadIntoEditor(const QString& FileName, bool asImport)
     e.EditorUnitChanged = false;
     ++e.EditorUnitLoads;
     e.EditorUnitLastLoad = result;
+}
+
+// Reads a unit into the entry list and fills the main list from it.
+UnitLoadResult loadIntoEditor(const QString& FileName, bool asImport)
+{
+    EditorUnit_New();
+    Unit unit;
+    const UnitLoadResult result = Unit_Load(FileName, unit);
+    showInEditor(unit, FileName, asImport, result);
     return result;
 }
 
@@ -98,6 +105,12 @@ UnitLoadResult Files_LoadUnitForEditor(const QString& selectedFolder, const QStr
 }
 
 UnitLoadResult Editor_ImportUnit(const QString& FileName) { return loadIntoEditor(FileName, true); }
+
+void Editor_ImportData(Unit unit)
+{
+    EditorUnit_New();
+    showInEditor(unit, QString(), true, UnitLoadResult::Loaded);
+}
 
 Unit Editor_UnitData()
 {

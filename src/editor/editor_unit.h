@@ -40,6 +40,8 @@ UnitLoadResult Files_LoadUnitForEditor(const QString& selectedFolder, const QStr
 // A unit from elsewhere as a new, unsaved unit: its entries, description and hints, but
 // no path, today as its created date and no test yet.
 UnitLoadResult Editor_ImportUnit(const QString& FileName);
+// A unit read from another format, in the same way: entries, description and hints.
+void Editor_ImportData(Unit unit);
 
 // The editor's unit as it would be written: the main list's rows with the entry list's
 // sub entries, and the editor's properties.

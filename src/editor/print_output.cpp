@@ -37,9 +37,9 @@ QFont twipsFont(const FontDescription& d)
     return f;
 }
 
-void twipsScale(QPainter& painter, const QPrinter& printer)
+void twipsScale(QPainter& painter, int resolution)
 {
-    const double scale = printer.resolution() / TwipsPerInch;
+    const double scale = resolution / TwipsPerInch;
     painter.resetTransform();
     painter.scale(scale, scale);
 }
@@ -53,7 +53,7 @@ void Printer_SetUpPage(QPrinter& printer)
     printer.setPageOrientation(QPageLayout::Portrait);
 }
 
-QSize Printer_PageTwips(const QPrinter& printer)
+QSize Printer_PageTwips(const QPagedPaintDevice& printer)
 {
     const QRectF inches = printer.pageLayout().paintRect(QPageLayout::Inch);
     return {qRound(inches.width() * TwipsPerInch), qRound(inches.height() * TwipsPerInch)};
@@ -69,12 +69,17 @@ void Printer_SetUpPdf(QPrinter& printer, const QString& fileName)
 
 PrintResult Printer_Replay(QPrinter& printer, const PrintLayout& layout)
 {
+    return Printer_ReplayOn(printer, printer.resolution(), layout);
+}
+
+PrintResult Printer_ReplayOn(QPagedPaintDevice& printer, int resolution, const PrintLayout& layout)
+{
     if (layout.pages == 0)
         return {true, {}};
     QPainter painter;
     if (!painter.begin(&printer))
         return failed(QStringLiteral("The printer could not start the document."));
-    twipsScale(painter, printer);
+    twipsScale(painter, resolution);
 
     std::array<QFont, std::tuple_size_v<decltype(layout.fonts)>> fonts;
     std::array<double, fonts.size()> ascent{};
@@ -110,7 +115,7 @@ PrintResult Printer_Replay(QPrinter& printer, const PrintLayout& layout)
                     painter.end();
                     return failed(QStringLiteral("The printer could not start a new page."));
                 }
-                twipsScale(painter, printer);
+                twipsScale(painter, resolution);
                 currentFont = -1;
                 break;
             }

@@ -7,12 +7,13 @@
 
 #include <QSize>
 
+class QPagedPaintDevice;
 class QPrinter;
 
 // A4, portrait, the printer's own margins.
 void Printer_SetUpPage(QPrinter& printer);
 // The printable area in twips.
-QSize Printer_PageTwips(const QPrinter& printer);
+QSize Printer_PageTwips(const QPagedPaintDevice& printer);
 // A printer that writes a PDF file, its printable area the whole A4 page.
 void Printer_SetUpPdf(QPrinter& printer, const QString& fileName);
 
@@ -22,6 +23,8 @@ struct PrintResult {
     SystemError error;
 };
 PrintResult Printer_Replay(QPrinter& printer, const PrintLayout& layout);
+// The same on any paged device (a printer, a PDF writer) of `resolution` dots per inch.
+PrintResult Printer_ReplayOn(QPagedPaintDevice& device, int resolution, const PrintLayout& layout);
 
 // What the print dialog asks for.
 struct PrintRequest {

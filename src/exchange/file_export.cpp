@@ -18,22 +18,6 @@
 
 namespace {
 
-QString withoutEnding(QString name, const QString& ending)
-{
-    name = name.trimmed();
-    if (name.endsWith(ending, Qt::CaseInsensitive))
-        name.chop(ending.size());
-    return name;
-}
-
-bool nameRefused(const QString& name)
-{
-    if (!name.isEmpty() && Name_IsValidForPath(name))
-        return false;
-    prog().ui().message(LangText(15), MsgIcon::Warning, MsgButtons::Ok);
-    return true;
-}
-
 bool below(const QString& path, const QString& folder)
 {
     const QString p = Path_AddBackslash(QDir::cleanPath(path));
@@ -42,6 +26,29 @@ bool below(const QString& path, const QString& folder)
 }
 
 } // namespace
+
+QString Export_CheckedName(const QString& fileName, const QString& ending)
+{
+    QString name = fileName.trimmed();
+    if (name.endsWith(ending, Qt::CaseInsensitive))
+        name.chop(ending.size());
+    if (!name.isEmpty() && Name_IsValidForPath(name))
+        return name;
+    prog().ui().message(LangText(15), MsgIcon::Warning, MsgButtons::Ok);
+    return {};
+}
+
+bool Export_MayReplace(const QString& target)
+{
+    if (!QFileInfo(target).isFile())
+        return true;
+    if (prog().ui().message(LangText(515) + QStringLiteral(" \"") + QFileInfo(target).fileName() +
+                                QStringLiteral("\" ") + LangText(516),
+                            MsgIcon::Warning, MsgButtons::YesNo) != MsgAnswer::Yes)
+        return false;
+    // The old file is replaced only once the new one is complete.
+    return File_DeactivateReadOnly(target);
+}
 
 bool Export_FolderInUsersDir(const QString& folder)
 {
@@ -63,8 +70,8 @@ bool Export_BeginProcess(const UnitExportRequest& request)
     // Saving gives the unit the file's dates too; the whole set of properties comes back.
     const UnitProperties props = e.props;
 
-    const QString name = withoutEnding(request.fileName, QStringLiteral(".lxu"));
-    if (nameRefused(name))
+    const QString name = Export_CheckedName(request.fileName, QStringLiteral(".lxu"));
+    if (name.isEmpty())
         return false;
     if (Export_FolderInUsersDir(request.folder)) {
         prog().ui().message(LangText(514), MsgIcon::Warning, MsgButtons::Ok);
@@ -106,19 +113,12 @@ HtmlExportResult Export_BeginProcessHTML(const HtmlExportRequest& request)
 {
     Program& p = prog();
     HtmlExportResult result;
-    const QString name = withoutEnding(request.fileName, QStringLiteral(".htm"));
-    if (nameRefused(name))
+    const QString name = Export_CheckedName(request.fileName, QStringLiteral(".htm"));
+    if (name.isEmpty())
         return result;
     result.target = Path_AddBackslash(request.folder) + name + QStringLiteral(".htm");
-    if (QFileInfo(result.target).isFile()) {
-        if (p.ui().message(LangText(515) + QStringLiteral(" \"") + name +
-                               QStringLiteral(".htm\" ") + LangText(516),
-                           MsgIcon::Warning, MsgButtons::YesNo) != MsgAnswer::Yes)
-            return result;
-        // The old page is replaced only once the new one is complete.
-        if (!File_DeactivateReadOnly(result.target))
-            return result;
-    }
+    if (!Export_MayReplace(result.target))
+        return result;
 
     HtmlPageInput input;
     input.title = request.title;

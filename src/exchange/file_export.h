@@ -5,6 +5,13 @@
 
 #include <QString>
 
+// The file name box without a trailing `ending` (any letter case); empty after LangText 15
+// refused it.
+QString Export_CheckedName(const QString& fileName, const QString& ending);
+// True when the target may be written: it does not exist, or the user answered Yes to
+// LangText 515/516 and it could be made writable.
+bool Export_MayReplace(const QString& target);
+
 // True when the folder lies in UsersDir or below it, in any letter case, also when a link
 // on the way leads there.
 bool Export_FolderInUsersDir(const QString& folder);

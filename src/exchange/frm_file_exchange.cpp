@@ -3,6 +3,9 @@
 #include "editor/editor_unit.h"
 #include "exchange/exchange_dialogs.h"
 #include "exchange/file_export.h"
+#include "exchange/format_export.h"
+#include "exchange/format_import.h"
+#include "exchange/frm_kvtml_panel.h"
 #include "exchange/unit_import.h"
 #include "frame/file_utils.h"
 #include "frame/forms.h"
@@ -85,9 +88,43 @@ ExchangeExportOutcome htmlExport(const frmFileExchange& d)
     return outcome;
 }
 
-// The name a listed file shows: without the ending of the pattern it matched.
+QString kvtmlCaption() { return LangText(40) + QStringLiteral(" (*.kvtml)"); }
+QString textCaption() { return LangText(41) + QStringLiteral(" (*.csv *.tsv *.txt)"); }
+QString tsvCaption() { return LangText(42) + QStringLiteral(" (*.tsv)"); }
+QString pdfCaption() { return LangText(43) + QStringLiteral(" (*.pdf)"); }
+
+UnitLoadResult textImport(const QString& path)
+{
+    return Import_BeginProcessText(path) ? UnitLoadResult::Loaded : UnitLoadResult::Failed;
+}
+
+FormatExportRequest formatRequest(const frmFileExchange& d)
+{
+    return {d.SelectedFolder(), d.txtFileName->text(), d.txtProperty0->text(),
+            d.txtProperty1->toPlainText()};
+}
+
+ExchangeExportOutcome kvtmlExport(const frmFileExchange& d)
+{
+    return {Export_BeginProcessKVTML(formatRequest(d)), {}};
+}
+
+ExchangeExportOutcome tsvExport(const frmFileExchange& d)
+{
+    return {Export_BeginProcessTSV(formatRequest(d)), {}};
+}
+
+ExchangeExportOutcome pdfExport(const frmFileExchange& d)
+{
+    return {Export_BeginProcessPDF(formatRequest(d)), {}};
+}
+
+// The name a listed file shows: without the ending of the pattern it matched. A format
+// of several endings shows them, or two files of one name would look the same.
 QString listedName(const QString& fileName, const QStringList& patterns)
 {
+    if (patterns.size() > 1)
+        return fileName;
     for (const QString& pattern : patterns) {
         const QString ending = pattern.mid(1);
         if (pattern.startsWith(QLatin1Char('*')) && fileName.endsWith(ending, Qt::CaseInsensitive))
@@ -109,11 +146,22 @@ QList<ExchangeFormat> Exchange_Formats(ExchangeMode mode)
     unit.caption = unitCaption;
     unit.patterns = {QStringLiteral("*.lxu")};
     unit.panel = ExchangePanel::UnitProperties;
+    ExchangeFormat kvtml;
+    kvtml.caption = kvtmlCaption;
+    kvtml.patterns = {QStringLiteral("*.kvtml")};
     if (mode == ExchangeMode::Import) {
         unit.fileInfo = unitFileInfo;
         // The editor page shows the unit's name once it shows the unit.
         unit.importFile = Editor_ImportUnit;
-        return {unit};
+        kvtml.panel = ExchangePanel::Own;
+        kvtml.fileChosen = KvtmlPanel_FileChosen;
+        kvtml.importWith = KvtmlPanel_Import;
+        ExchangeFormat text;
+        text.caption = textCaption;
+        text.patterns = {QStringLiteral("*.csv"), QStringLiteral("*.tsv"), QStringLiteral("*.txt")};
+        text.panel = ExchangePanel::Own;
+        text.importFile = textImport;
+        return {unit, kvtml, text};
     }
     unit.exportFile = unitExport;
     ExchangeFormat html;
@@ -121,7 +169,20 @@ QList<ExchangeFormat> Exchange_Formats(ExchangeMode mode)
     html.patterns = {QStringLiteral("*.htm")};
     html.panel = ExchangePanel::HtmlProperties;
     html.exportFile = htmlExport;
-    return {unit, html};
+    // The unit's description and comments become the file's title and comment.
+    kvtml.panel = ExchangePanel::UnitProperties;
+    kvtml.exportFile = kvtmlExport;
+    ExchangeFormat tsv;
+    tsv.caption = tsvCaption;
+    tsv.patterns = {QStringLiteral("*.tsv")};
+    tsv.panel = ExchangePanel::Own;
+    tsv.exportFile = tsvExport;
+    ExchangeFormat pdf;
+    pdf.caption = pdfCaption;
+    pdf.patterns = {QStringLiteral("*.pdf")};
+    pdf.panel = ExchangePanel::Own;
+    pdf.exportFile = pdfExport;
+    return {unit, html, kvtml, tsv, pdf};
 }
 
 QList<ExchangeDrive> Drive_List()
@@ -472,6 +533,8 @@ void frmFileExchange::FileList_Refresh()
         txtFileName->clear();
         txtProperty0->clear();
         txtProperty1->clear();
+        if (format().fileChosen != nullptr)
+            format().fileChosen(*this, QString());
     }
     Status_OutPut(QString());
     setEnabled(true);
@@ -499,6 +562,9 @@ void frmFileExchange::cmbFormat_Click(int index)
             cmbTypeColour->setCurrentIndex(0);
         }
     }
+    // The languages and lessons of a file are chosen in the details: they are shown.
+    if (mode_ == ExchangeMode::Import && format().fileChosen != nullptr && !details_)
+        Details_Show(true);
     Props_Show();
     FileList_Refresh();
 }
@@ -530,7 +596,11 @@ void frmFileExchange::lstFileList_Click(QListWidgetItem* item)
     if (item == nullptr)
         return;
     txtFileName->setText(item->text());
-    if (mode_ != ExchangeMode::Import || format().fileInfo == nullptr)
+    if (mode_ != ExchangeMode::Import)
+        return;
+    if (format().fileChosen != nullptr)
+        format().fileChosen(*this, item->data(Qt::UserRole).toString());
+    if (format().fileInfo == nullptr)
         return;
     const ExchangeFileInfo info = format().fileInfo(item->data(Qt::UserRole).toString());
     txtProperty0->setText(info.description);
@@ -584,9 +654,11 @@ void frmFileExchange::cmdButton_Click(int index)
 
 void frmFileExchange::Import_BeginProcess()
 {
-    if (format().importFile == nullptr)
+    if (format().importFile == nullptr && format().importWith == nullptr)
         return;
-    const UnitLoadResult result = format().importFile(importPath());
+    const UnitLoadResult result = format().importWith != nullptr
+                                      ? format().importWith(*this, importPath())
+                                      : format().importFile(importPath());
     Exchange_ShowImported(main_, result);
     accept();
 }

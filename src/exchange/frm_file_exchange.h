@@ -53,6 +53,10 @@ struct ExchangeFormat {
     // Import mode: the file's properties, and reading it into the editor.
     ExchangeFileInfo (*fileInfo)(const QString& path) = nullptr;
     UnitLoadResult (*importFile)(const QString& path) = nullptr;
+    // Import mode, a format with details of its own: the file clicked (an empty path when
+    // the list is refilled), and the import as those details say, in place of importFile.
+    void (*fileChosen)(frmFileExchange& dialog, const QString& path) = nullptr;
+    UnitLoadResult (*importWith)(frmFileExchange& dialog, const QString& path) = nullptr;
     // Export mode: writes the editor's unit as the dialog's boxes say.
     ExchangeExportOutcome (*exportFile)(const frmFileExchange& dialog) = nullptr;
     // The file ending a typed name gets, with its dot.

@@ -8,3 +8,9 @@ int EntryList::countMain() const
             ++n;
     return n;
 }
+
+QList<SubItem> SubItems_TwoFree()
+{
+    static const QList<SubItem> two{SubItem(), SubItem()};
+    return two;
+}

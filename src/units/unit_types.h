@@ -14,12 +14,16 @@ struct SubItem {
     bool isFree() const { return Foreign.isEmpty() && Native.isEmpty(); }
 };
 
+// Two free sub slots, shared until one is written: a list of many main entries costs no
+// allocation per entry for them.
+QList<SubItem> SubItems_TwoFree();
+
 struct MainVoc {
     QString Foreign;
     QString Native;
     QString Pronunciation;
     QString Comments;
-    QList<SubItem> SubItems{SubItem(), SubItem()};
+    QList<SubItem> SubItems = SubItems_TwoFree();
     bool isFree() const { return Foreign.isEmpty() && Native.isEmpty(); }
 };
 

@@ -55,7 +55,7 @@ inline QStringList AppWindow_Names()
         "password_dialog",    "main_window",    "unit_library", "conversion",  "option_sheets",
         "test_run",           "learn_run",      "result_view",  "task_list",   "editor_with_tools",
         "print_dialog",       "font_dialog",    "start_dialog", "tips_window", "database_import",
-        "file_import",        "file_export",    "html_export"};
+        "file_import",        "file_export",    "html_export",  "kvtml_import"};
 }
 
 // Anna logged in with her options folder, and a unit of two entries to run.
@@ -166,6 +166,13 @@ inline std::unique_ptr<QWidget> AppWindow_Build(int index, LoginHost& host)
             d->cmbFormat_Click(1);
         }
         d->cmdButton_Click(2);
+        return std::unique_ptr<QWidget>(d);
+    }
+    case 23: {
+        // The KVTML format chosen, which shows its languages and lessons at once.
+        auto* d = new frmFileExchange(ExchangeMode::Import, nullptr);
+        d->cmbFormat->setCurrentIndex(1);
+        d->cmbFormat_Click(1);
         return std::unique_ptr<QWidget>(d);
     }
     default:

@@ -294,11 +294,15 @@ void TestExchangeWindows::modes_data()
     QTest::addColumn<QStringList>("formats");
     QTest::newRow("import") << int(ExchangeMode::Import) << "Importing a File"
                             << "Source File"
-                            << "&Import" << QStringList{"Lexmera Unit (*.lxu)"};
+                            << "&Import"
+                            << QStringList{"Lexmera Unit (*.lxu)", "KVTML (*.kvtml)",
+                                           "Text (*.csv *.tsv *.txt)"};
     QTest::newRow("export") << int(ExchangeMode::Export) << "Exporting a File"
                             << "Destination File"
                             << "&Export"
-                            << QStringList{"Lexmera Unit (*.lxu)", "HTML File (*.htm)"};
+                            << QStringList{"Lexmera Unit (*.lxu)", "HTML File (*.htm)",
+                                           "KVTML (*.kvtml)", "Text, tab-separated (*.tsv)",
+                                           "PDF (*.pdf)"};
 }
 
 void TestExchangeWindows::modes()
