@@ -13,6 +13,7 @@
 #include "mainwin/frm_main.h"
 #include "mainwin/main_window_parts.h"
 #include "mainwin/speech_key.h"
+#include "mainwin/spreadsheet_access.h"
 #include "study/study_state.h"
 #include "units/compose.h"
 
@@ -445,8 +446,33 @@ void EditorPage::ImportMenu_Click(int item)
         System_ShellOpen(Address_VocArchive());
         return;
     }
+    if (item == 2) {
+        Import_Spreadsheet();
+        return;
+    }
     // The import dialogs come with the exchange.
     if (unitOpen()) {
+        lists_.EditorLists_FocusReset();
+        Lists_Refresh();
+    }
+    focusActive();
+}
+
+void EditorPage::Import_Spreadsheet()
+{
+    if (unitOpen() && editorUnit().EditorUnitChanged &&
+        prog().ui().message(LangText(231), MsgIcon::Question, MsgButtons::OkCancel) !=
+            MsgAnswer::Ok) {
+        focusActive();
+        return;
+    }
+    if (unitOpen())
+        Editor_Close(false);
+    if (Spreadsheet_Access()->showImport(&main_)) {
+        // The import marks its rows as changed; opening the page must not forget that.
+        const bool changed = editorUnit().EditorUnitChanged;
+        Editor_Opened();
+        editorUnit().EditorUnitChanged = changed;
         lists_.EditorLists_FocusReset();
         Lists_Refresh();
     }
