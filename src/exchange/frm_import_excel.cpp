@@ -78,11 +78,11 @@ frmImportExcel::frmImportExcel(QWidget* parent) : QDialog(parent)
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setModal(true);
     // The Part's height and the row of the source choice.
-    setFixedSize(twSize(6555, 6300));
+    setFixedSize(twSize(6555, 6720));
 
     Frame1 = new QGroupBox(this);
     Frame1->setObjectName(QStringLiteral("Frame1"));
-    Frame1->setGeometry(twRect(120, 60, 6315, 3840));
+    Frame1->setGeometry(twRect(120, 60, 6315, 4260));
     lblSource = new QLabel(Frame1);
     lblSource->setObjectName(QStringLiteral("lblSource"));
     lblSource->setGeometry(twRect(120, 330, 1050, 255));
@@ -151,11 +151,11 @@ frmImportExcel::frmImportExcel(QWidget* parent) : QDialog(parent)
     txtRow[1]->setGeometry(twRect(2130, 3390, 840, 315));
     lblEdition = new QLabel(Frame1);
     lblEdition->setObjectName(QStringLiteral("lblEdition"));
-    lblEdition->setGeometry(twRect(3090, 3420, 960, 255));
+    lblEdition->setGeometry(twRect(120, 3840, 2100, 255));
     for (int i = 0; i < 2; ++i) {
         optlang[i] = new QRadioButton(Frame1);
         optlang[i]->setObjectName(QStringLiteral("optlang%1").arg(i));
-        optlang[i]->setGeometry(twRect(4080 + 1080 * i, 3390, 1080, 315));
+        optlang[i]->setGeometry(twRect(2280 + 1800 * i, 3810, 1740, 315));
     }
     auto* editions = new QButtonGroup(this);
     for (QRadioButton* option : optlang)
@@ -163,7 +163,7 @@ frmImportExcel::frmImportExcel(QWidget* parent) : QDialog(parent)
 
     Frame2 = new QGroupBox(this);
     Frame2->setObjectName(QStringLiteral("Frame2"));
-    Frame2->setGeometry(twRect(120, 3960, 6315, 1740));
+    Frame2->setGeometry(twRect(120, 4380, 6315, 1740));
     txtStatus = new QPlainTextEdit(Frame2);
     txtStatus->setObjectName(QStringLiteral("txtStatus"));
     txtStatus->setGeometry(twRect(120, 300, 6075, 1020));
@@ -180,7 +180,7 @@ frmImportExcel::frmImportExcel(QWidget* parent) : QDialog(parent)
     for (int i = 0; i < 3; ++i) {
         cmdCommand[i] = new QPushButton(this);
         cmdCommand[i]->setObjectName(QStringLiteral("cmdCommand%1").arg(i));
-        cmdCommand[i]->setGeometry(twRect(lefts[i], 5820, widths[i], 390));
+        cmdCommand[i]->setGeometry(twRect(lefts[i], 6240, widths[i], 390));
         connect(cmdCommand[i], &QPushButton::clicked, this, [this, i] { cmdCommand_Click(i); });
     }
     cmdCommand[2]->setDefault(true);
@@ -265,9 +265,6 @@ void frmImportExcel::sourceChanged()
     lblFile->setEnabled(file);
     txtFile->setEnabled(file);
     cmdFile->setEnabled(file);
-    lblEdition->setEnabled(!file);
-    for (QRadioButton* option : optlang)
-        option->setEnabled(!file);
     for (QLineEdit* box : txtRow) {
         box->setMaxLength(file ? FileRowDigits : SheetRowDigits);
         box->setValidator(new QRegularExpressionValidator(

@@ -60,8 +60,8 @@ frmPathRequest::frmPathRequest(const QString& kind, const QString& path, QWidget
     lblFolder->setObjectName(QStringLiteral("lblFolder"));
     lblFolder->setGeometry(twRect(720, 1290, 4200, 255));
 
-    const std::array<int, 3> lefts{3900, 2580, 120};
-    const std::array<int, 3> widths{1260, 1260, 2340};
+    const std::array<int, 3> lefts{3960, 2520, 120};
+    const std::array<int, 3> widths{1200, 1380, 2340};
     for (int i = 0; i < 3; ++i) {
         cmdCommand[i] = new QPushButton(this);
         cmdCommand[i]->setObjectName(QStringLiteral("cmdCommand%1").arg(i));

@@ -1,6 +1,7 @@
 #include "exchange/sheet_file.h"
 
 #include "exchange/delimited_text.h"
+#include "exchange/xml_scan.h"
 
 #include <QDir>
 #include <QFile>
@@ -119,6 +120,8 @@ void putCell(SheetTable& t, int row, int column, const QString& text)
     if (t.rows.size() < row)
         t.rows.resize(row);
     QStringList& cells = t.rows[row - 1];
+    if (cells.isEmpty())
+        cells.reserve(qMax(column, 4));
     if (cells.size() < column)
         cells.resize(column);
     cells[column - 1] = text;
@@ -255,16 +258,29 @@ void odsTable(QXmlStreamReader& x, int maxRow, int maxColumn, SheetTable& t)
 
 // ---- Office Open XML ----
 
+// A decimal number of digits only; -1 when it is not one.
+qint64 digitsValue(QByteArrayView digits)
+{
+    if (digits.isEmpty() || digits.size() > 12)
+        return -1;
+    qint64 n = 0;
+    for (char c : digits) {
+        if (c < '0' || c > '9')
+            return -1;
+        n = n * 10 + (c - '0');
+    }
+    return n;
+}
+
 // "BC12" -> 55; 0 without letters.
-int columnOfReference(QStringView ref)
+int columnOfReference(QByteArrayView ref)
 {
     int column = 0;
-    for (QChar c : ref) {
-        const char16_t u = c.unicode();
-        if (u >= u'A' && u <= u'Z')
-            column = column * 26 + (u - u'A' + 1);
-        else if (u >= u'a' && u <= u'z')
-            column = column * 26 + (u - u'a' + 1);
+    for (char c : ref) {
+        if (c >= 'A' && c <= 'Z')
+            column = column * 26 + (c - 'A' + 1);
+        else if (c >= 'a' && c <= 'z')
+            column = column * 26 + (c - 'a' + 1);
         else
             break;
         if (column > 1 << 20)
@@ -273,26 +289,61 @@ int columnOfReference(QStringView ref)
     return column;
 }
 
-// The text of the <t> elements of the element the reader stands on (phonetic runs left
-// out), to its end.
-QString xlsxRunText(QXmlStreamReader& x)
+// The text of the <t> elements up to the end of the element just started (phonetic runs
+// left out); false when the part is malformed.
+bool xlsxRunText(XmlScan& x, QString& text)
 {
-    QString text;
     int depth = 1;
-    while (depth > 0 && !x.atEnd()) {
-        x.readNext();
-        if (x.isStartElement()) {
-            if (x.name() == u"t")
-                text += x.readElementText(QXmlStreamReader::IncludeChildElements);
-            else if (x.name() == u"rPh")
-                x.skipCurrentElement();
-            else
-                ++depth;
-        } else if (x.isEndElement()) {
+    int phonetic = 0;
+    bool inT = false;
+    while (depth > 0) {
+        switch (x.next()) {
+        case XmlScan::Token::Start:
+            ++depth;
+            if (phonetic > 0 || x.name() == "rPh")
+                ++phonetic;
+            else if (x.name() == "t")
+                inT = true;
+            break;
+        case XmlScan::Token::End:
             --depth;
+            if (phonetic > 0)
+                --phonetic;
+            else if (x.name() == "t")
+                inT = false;
+            break;
+        case XmlScan::Token::Text:
+            if (inT && phonetic == 0 && !x.appendText(text))
+                return false;
+            break;
+        default:
+            return false;
         }
     }
-    return text;
+    return true;
+}
+
+bool xlsxSharedStringsPart(QByteArrayView bytes, QStringList& shared)
+{
+    XmlScan x(bytes);
+    for (;;) {
+        switch (x.next()) {
+        case XmlScan::Token::Start:
+            if (x.name() == "si") {
+                QString text;
+                if (!xlsxRunText(x, text))
+                    return false;
+                shared.append(text);
+            }
+            break;
+        case XmlScan::Token::Done:
+            return true;
+        case XmlScan::Token::Bad:
+            return false;
+        default:
+            break;
+        }
+    }
 }
 
 QString xlsxNumber(const QString& v)
@@ -301,6 +352,104 @@ QString xlsxNumber(const QString& v)
     const double d = v.toDouble(&ok);
     // Written with up to 17 digits; shown as the 15 a spreadsheet shows.
     return ok ? QString::number(d, 'g', 15) : v;
+}
+
+// The cells of a worksheet part into the table; false when the part is malformed.
+bool xlsxSheetPart(QByteArrayView bytes, const QStringList& shared, int maxRow, int maxColumn,
+                   SheetTable& t)
+{
+    XmlScan x(bytes);
+    int row = 0;
+    int column = 0;
+    // The cell being read: its column and type, and its value as it came.
+    bool inCell = false;
+    bool inValue = false;
+    bool inlineText = false;
+    QByteArray type;
+    QString value;
+    QByteArrayView raw;
+    for (;;) {
+        switch (x.next()) {
+        case XmlScan::Token::Start: {
+            const QByteArrayView name = x.name();
+            if (name == "row") {
+                const qint64 r = digitsValue(x.attribute("r"));
+                row = r > row && r <= (1 << 24) ? int(r) : row + 1;
+                column = 0;
+            } else if (name == "c") {
+                const int c = columnOfReference(x.attribute("r"));
+                column = c > 0 ? c : column + 1;
+                type = x.attribute("t").toByteArray();
+                value.clear();
+                raw = {};
+                inCell = true;
+                inlineText = false;
+            } else if (inCell && name == "v") {
+                inValue = true;
+            } else if (inCell && name == "is") {
+                inlineText = true;
+                if (!xlsxRunText(x, value))
+                    return false;
+            }
+            break;
+        }
+        case XmlScan::Token::Text:
+            // Numbers and shared-string indexes are plain digits: no text is made of them.
+            if (!inValue)
+                break;
+            if (raw.isEmpty() && value.isEmpty() &&
+                (type.isEmpty() || type == "s" || type == "n") && !x.rawText().contains('&')) {
+                raw = x.rawText();
+                break;
+            }
+            // A value in pieces (around a comment) is put together as text.
+            if (!raw.isEmpty()) {
+                value = QString::fromLatin1(raw);
+                raw = {};
+            }
+            if (!x.appendText(value))
+                return false;
+            break;
+        case XmlScan::Token::End: {
+            const QByteArrayView name = x.name();
+            if (name == "v") {
+                inValue = false;
+                break;
+            }
+            if (name != "c" || !inCell)
+                break;
+            inCell = false;
+            if ((value.isEmpty() && raw.isEmpty()) || column > maxColumn)
+                break;
+            if (row > maxRow) {
+                t.lastRow = maxRow;
+                return true;
+            }
+            QString text;
+            if (inlineText || type == "str" || type == "inlineStr" || type == "e") {
+                text = value;
+            } else if (type == "s") {
+                const qint64 index = digitsValue(raw.isEmpty() ? value.toLatin1() : raw);
+                if (index < 0 || index >= shared.size())
+                    return false;
+                text = shared[qsizetype(index)];
+            } else if (type == "b") {
+                text = value == u"1" ? QStringLiteral("TRUE") : QStringLiteral("FALSE");
+            } else {
+                text = xlsxNumber(raw.isEmpty() ? value : QString::fromLatin1(raw));
+            }
+            if (text.isEmpty())
+                break;
+            putCell(t, row, column, text);
+            t.lastRow = row;
+            break;
+        }
+        case XmlScan::Token::Done:
+            return true;
+        case XmlScan::Token::Bad:
+            return false;
+        }
+    }
 }
 
 } // namespace
@@ -332,8 +481,14 @@ SheetFileResult SheetFile_ReadOds(const QString& path, const QString& sheetName,
     }
     if (!zip.read(QStringLiteral("content.xml"), bytes))
         return failed(zip.error(), zip.detail());
+    return SheetFile_OdsContent(bytes, sheetName, maxRow, maxColumn);
+}
+
+SheetFileResult SheetFile_OdsContent(const QByteArray& content, const QString& sheetName,
+                                     int maxRow, int maxColumn)
+{
     SheetFileResult result;
-    QXmlStreamReader x(bytes);
+    QXmlStreamReader x(content);
     while (!x.atEnd()) {
         x.readNext();
         if (x.isStartElement() && isTable(x, u"table") &&
@@ -347,6 +502,17 @@ SheetFileResult SheetFile_ReadOds(const QString& path, const QString& sheetName,
     if (x.hasError())
         return damagedXml(x, QStringLiteral("content.xml"));
     return failed(SheetFileError::NoSheet, sheetName);
+}
+
+bool SheetFile_XlsxSharedStrings(QByteArrayView part, QStringList& shared)
+{
+    return xlsxSharedStringsPart(part, shared);
+}
+
+bool SheetFile_XlsxSheet(QByteArrayView part, const QStringList& shared, int maxRow, int maxColumn,
+                         SheetTable& table)
+{
+    return xlsxSheetPart(part, shared, maxRow, maxColumn, table);
 }
 
 SheetFileResult SheetFile_ReadXlsx(const QString& path, const QString& sheetName, int maxRow,
@@ -409,79 +575,14 @@ SheetFileResult SheetFile_ReadXlsx(const QString& path, const QString& sheetName
     if (zip.has("xl/sharedStrings.xml")) {
         if (!zip.read(QStringLiteral("xl/sharedStrings.xml"), bytes))
             return failed(zip.error(), zip.detail());
-        QXmlStreamReader x(bytes);
-        while (!x.atEnd()) {
-            x.readNext();
-            if (x.isStartElement() && x.name() == u"si")
-                shared.append(xlsxRunText(x));
-        }
-        if (x.hasError())
-            return damagedXml(x, QStringLiteral("xl/sharedStrings.xml"));
+        if (!SheetFile_XlsxSharedStrings(bytes, shared))
+            return failed(SheetFileError::Damaged, QStringLiteral("xl/sharedStrings.xml"));
     }
-
     if (!zip.read(part, bytes))
         return failed(zip.error(), zip.detail());
     SheetFileResult result;
-    SheetTable& t = result.table;
-    QXmlStreamReader x(bytes);
-    int row = 0;
-    while (!x.atEnd()) {
-        x.readNext();
-        if (!x.isStartElement() || x.name() != u"row")
-            continue;
-        bool ok = false;
-        const int r = x.attributes().value(QLatin1String("r")).toInt(&ok);
-        row = ok && r > row ? r : row + 1;
-        int column = 0;
-        while (x.readNextStartElement()) {
-            if (x.name() != u"c") {
-                x.skipCurrentElement();
-                continue;
-            }
-            const QXmlStreamAttributes attributes = x.attributes();
-            const int c = columnOfReference(attributes.value(QLatin1String("r")));
-            column = c > 0 ? c : column + 1;
-            const QStringView type = attributes.value(QLatin1String("t"));
-            QString value;
-            bool inline_ = false;
-            while (x.readNextStartElement()) {
-                if (x.name() == u"v") {
-                    value = x.readElementText();
-                } else if (x.name() == u"is") {
-                    value = xlsxRunText(x);
-                    inline_ = true;
-                } else {
-                    x.skipCurrentElement();
-                }
-            }
-            if (value.isEmpty() || column > maxColumn)
-                continue;
-            if (row > maxRow) {
-                t.lastRow = maxRow;
-                return result;
-            }
-            QString text;
-            if (inline_ || type == u"str" || type == u"inlineStr" || type == u"e") {
-                text = value;
-            } else if (type == u"s") {
-                const int index = value.toInt(&ok);
-                if (!ok || index < 0 || index >= shared.size())
-                    return failed(SheetFileError::Damaged,
-                                  QStringLiteral("shared string ") + value);
-                text = shared[index];
-            } else if (type == u"b") {
-                text = value == u"1" ? QStringLiteral("TRUE") : QStringLiteral("FALSE");
-            } else {
-                text = xlsxNumber(value);
-            }
-            if (text.isEmpty())
-                continue;
-            putCell(t, row, column, text);
-            t.lastRow = row;
-        }
-    }
-    if (x.hasError())
-        return damagedXml(x, part);
+    if (!SheetFile_XlsxSheet(bytes, shared, maxRow, maxColumn, result.table))
+        return failed(SheetFileError::Damaged, part);
     return result;
 }
 

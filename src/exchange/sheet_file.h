@@ -4,6 +4,7 @@
 
 #include "exchange/sheet_link.h"
 
+#include <QByteArrayView>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -52,6 +53,14 @@ SheetFileResult SheetFile_ReadOds(const QString& path, const QString& sheetName,
 SheetFileResult SheetFile_ReadDelimited(const QString& path, int maxRow, int maxColumn);
 SheetFileResult SheetFile_ReadXlsx(const QString& path, const QString& sheetName, int maxRow,
                                    int maxColumn);
+
+// The parts inside the ZIPs, read from their bytes: the content of an .ods, and the
+// shared strings and one worksheet of an .xlsx (false when the part is malformed).
+SheetFileResult SheetFile_OdsContent(const QByteArray& content, const QString& sheetName,
+                                     int maxRow, int maxColumn);
+bool SheetFile_XlsxSharedStrings(QByteArrayView part, QStringList& shared);
+bool SheetFile_XlsxSheet(QByteArrayView part, const QStringList& shared, int maxRow, int maxColumn,
+                         SheetTable& table);
 
 // A spreadsheet file behind the link interface: open() reads the whole asked-for block.
 class FileSheetLink : public SheetLink {

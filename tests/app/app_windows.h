@@ -4,6 +4,8 @@
 
 #include "editor/frm_editor_page.h"
 #include "editor/frm_printer.h"
+#include "exchange/frm_import_excel.h"
+#include "exchange/frm_path_request.h"
 #include "frame/frm_error.h"
 #include "frame/frm_font_settings.h"
 #include "lang/frm_lang_selection.h"
@@ -27,6 +29,7 @@
 #include "users/frm_new_password.h"
 #include "users/login_host.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QStringList>
 #include <memory>
@@ -48,10 +51,11 @@ public:
 inline QStringList AppWindow_Names()
 {
     return {
-        "language_selection", "loading_window", "error_dialog", "intro",      "login",
-        "password_dialog",    "main_window",    "unit_library", "conversion", "option_sheets",
-        "test_run",           "learn_run",      "result_view",  "task_list",  "editor_with_tools",
-        "print_dialog",       "font_dialog",    "start_dialog", "tips_window"};
+        "language_selection", "loading_window", "error_dialog", "intro",       "login",
+        "password_dialog",    "main_window",    "unit_library", "conversion",  "option_sheets",
+        "test_run",           "learn_run",      "result_view",  "task_list",   "editor_with_tools",
+        "print_dialog",       "font_dialog",    "start_dialog", "tips_window", "spreadsheet_import",
+        "path_dialog"};
 }
 
 // Anna logged in with her options folder, and a unit of two entries to run.
@@ -149,6 +153,12 @@ inline std::unique_ptr<QWidget> AppWindow_Build(int index, LoginHost& host)
         d->Hint_Show(1);
         return std::unique_ptr<QWidget>(d);
     }
+    case 19:
+        // With a spreadsheet program, so that the live link's controls are enabled too.
+        prog().ExcelPath = QCoreApplication::applicationFilePath();
+        return std::make_unique<frmImportExcel>();
+    case 20:
+        return std::make_unique<frmPathRequest>("0", "/usr/lib/libreoffice/program/soffice");
     default:
         return nullptr;
     }

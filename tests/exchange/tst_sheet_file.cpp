@@ -56,6 +56,8 @@ class TestSheetFile : public QObject {
     Q_OBJECT
 private slots:
     void xlsxCells();
+    void xlsxParts_data();
+    void xlsxParts();
     void odsCells();
     void odsRepeatsCostNothing();
     void delimited_data();
@@ -81,6 +83,56 @@ void TestSheetFile::xlsxCells()
     // Row 4 holds a cell only past the columns asked for.
     QCOMPARE(r.table.lastRow, 2);
     QCOMPARE(SheetFile_Read(path, "Other", 10, 4).table.cell(1, 1), QString("not this one"));
+}
+
+void TestSheetFile::xlsxParts_data()
+{
+    QTest::addColumn<QByteArray>("sheet");
+    QTest::addColumn<bool>("ok");
+    QTest::addColumn<QStringList>("row1");
+    const QByteArray head = "<?xml version=\"1.0\"?><!-- by hand --><worksheet><sheetData>";
+    const QByteArray tail = "</sheetData></worksheet>";
+    QTest::addRow("references") << head +
+                                       "<row r=\"1\"><c r=\"A1\" t=\"str\"><v>a &lt;&amp;&gt; "
+                                       "&#228;&#x20AC;</v></c></row>" +
+                                       tail
+                                << true << QStringList{"a <&> ä€", ""};
+    QTest::addRow("cdata_and_breaks")
+        << head +
+               "<row r=\"1\"><c r=\"B1\" t=\"inlineStr\"><is><t><![CDATA[x<y]]></t></is></c><c "
+               "r=\"A1\" t=\"str\"><v>1\r\n2</v></c></row>" +
+               tail
+        << true << QStringList{"1\n2", "x<y"};
+    QTest::addRow("prefixed_and_quoted_gt")
+        << QByteArray("<x:worksheet><x:sheetData><x:row r='1'><x:c s=\"a>b\" r='A1' "
+                      "t='s'><x:v>1</x:v></x:c></x:row></x:sheetData></x:worksheet>")
+        << true << QStringList{"Haus", ""};
+    QTest::addRow("number_forms")
+        << head + "<row><c><v>0.10000000000000001</v></c><c t=\"b\"><v>1</v></c></row>" + tail
+        << true << QStringList{"0.1", "TRUE"};
+    QTest::addRow("doctype_refused")
+        << "<!DOCTYPE x [<!ENTITY a \"aaaa\">]>" + head + tail << false << QStringList{"", ""};
+    QTest::addRow("crossed_tags") << head + "<row><c><v>1</c></v></row>" + tail << false
+                                  << QStringList{"", ""};
+    QTest::addRow("unclosed") << head + "<row><c><v>1</v></c>" << false << QStringList{"1", ""};
+    QTest::addRow("bad_reference") << head + "<row><c t=\"str\"><v>&nbsp;</v></c></row>" + tail
+                                   << false << QStringList{"", ""};
+}
+
+void TestSheetFile::xlsxParts()
+{
+    QFETCH(QByteArray, sheet);
+    QFETCH(bool, ok);
+    QFETCH(QStringList, row1);
+    QStringList shared;
+    QVERIFY(SheetFile_XlsxSharedStrings("<sst><si><t>house</t></si><si><r><t>Ha</t></r><r><t>us</"
+                                        "t></r><rPh><t>hausu</t></rPh></si></sst>",
+                                        shared));
+    QCOMPARE(shared, QStringList({"house", "Haus"}));
+    SheetTable t;
+    QCOMPARE(SheetFile_XlsxSheet(sheet, shared, 10, 2, t), ok);
+    if (ok)
+        QCOMPARE(cells(t, 1, 2).first(), row1);
 }
 
 void TestSheetFile::odsCells()
