@@ -52,7 +52,11 @@ public:
     }
     void cellRead(const QString& address, const QString& text) override
     {
-        dlg_.status_.Status_AddLine(address + QStringLiteral(": ") + text);
+        // One status line per cell, whatever breaks the cell holds.
+        QString line = text;
+        line.replace(QLatin1String("\r\n"), QLatin1String(" "))
+            .replace(QLatin1Char('\n'), QLatin1Char(' '));
+        dlg_.status_.Status_AddLine(address + QStringLiteral(": ") + line);
         last_ = text;
         refresh(false);
     }
@@ -265,12 +269,12 @@ void frmImportExcel::sourceChanged()
     lblFile->setEnabled(file);
     txtFile->setEnabled(file);
     cmdFile->setEnabled(file);
+    const int digits = file ? FileRowDigits : SheetRowDigits;
     for (QLineEdit* box : txtRow) {
-        box->setMaxLength(file ? FileRowDigits : SheetRowDigits);
-        box->setValidator(new QRegularExpressionValidator(
-            QRegularExpression(
-                QStringLiteral("\\d{0,%1}").arg(file ? FileRowDigits : SheetRowDigits)),
-            box));
+        box->setMaxLength(digits);
+        if (auto* validator = box->findChild<QRegularExpressionValidator*>())
+            validator->setRegularExpression(
+                QRegularExpression(QStringLiteral("\\d{0,%1}").arg(digits)));
     }
 }
 

@@ -52,7 +52,6 @@ frmPathRequest::frmPathRequest(const QString& kind, const QString& path, QWidget
     picSearch->setObjectName(QStringLiteral("picSearch"));
     picSearch->setGeometry(twRect(120, 1020, 480, 480));
     picSearch->setPixmap(style()->standardIcon(QStyle::SP_DirOpenIcon).pixmap(tw(480)));
-    picSearch->setAccessibleName(QStringLiteral("..."));
     lblSearching = new QLabel(Frame1);
     lblSearching->setObjectName(QStringLiteral("lblSearching"));
     lblSearching->setGeometry(twRect(720, 1020, 4200, 255));
@@ -77,6 +76,7 @@ frmPathRequest::frmPathRequest(const QString& kind, const QString& path, QWidget
     Frame1->setTitle(LangText(720));
     lblPath->setText(LangText(721));
     lblSearching->setText(LangText(723));
+    picSearch->setAccessibleName(LangText(723));
     for (int i = 0; i < 3; ++i) {
         cmdCommand[i]->setText(LangText(std::array<int, 3>{725, 724, 722}[i]));
         cmdCommand[i]->setAccessibleName(Caption_Plain(cmdCommand[i]->text()));

@@ -69,9 +69,11 @@ UnoSheetLink::UnoSheetLink(const QString& pipeName, const Options& options)
 {
 }
 
-UnoSheetLink::~UnoSheetLink() { close(); }
+UnoSheetLink::~UnoSheetLink() { stopHelper(); }
 
-void UnoSheetLink::close()
+void UnoSheetLink::close() { stopHelper(); }
+
+void UnoSheetLink::stopHelper()
 {
     if (!helper_)
         return;
@@ -134,7 +136,7 @@ bool UnoSheetLink::readRow(int row, const QList<int>& columns, QStringList& text
     const QJsonArray cells = doc.array();
     if (!doc.isArray() || cells.size() != columns.size())
         return fail(SheetLinkError::Other, 1, QStringLiteral("The link sent no cells."));
-    for (const QJsonValue& cell : cells)
+    for (const auto& cell : cells)
         texts.append(cell.toString());
     return true;
 }

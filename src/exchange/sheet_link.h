@@ -84,6 +84,8 @@ public:
 private:
     struct Helper;
     bool request(const QString& line, QStringList& fields, int timeoutMs);
+    // Ends the helper: its input closed, killed when it does not go.
+    void stopHelper();
     QString pipe_;
     Options options_;
     std::unique_ptr<Helper> helper_;

@@ -16,7 +16,7 @@ Q_DECLARE_METATYPE(SheetFileError)
 namespace {
 QString writeBytes(const QTemporaryDir& dir, const QString& name, const QByteArray& bytes)
 {
-    const QString path = dir.filePath(name);
+    QString path = dir.filePath(name);
     QFile f(path);
     if (f.open(QIODevice::WriteOnly))
         f.write(bytes);
@@ -256,8 +256,8 @@ void TestSheetFile::refused()
         break;
     case 2: {
         // Deflated, 201 MB of zeros take a few hundred kilobytes.
-        QVERIFY(Zip_Write(path, {{"content.xml", QByteArray(201 * 1024 * 1024, '\0')}}));
-        QVERIFY(QFileInfo(path).size() < 2 * 1024 * 1024);
+        QVERIFY(Zip_Write(path, {{"content.xml", QByteArray(qsizetype(201) * 1024 * 1024, '\0')}}));
+        QVERIFY(QFileInfo(path).size() < qint64(2) * 1024 * 1024);
         break;
     }
     case 3:

@@ -40,14 +40,6 @@ ImportRequest request(const QString& sheet, int first, int last)
     return r;
 }
 
-QStringList mainRow(int row)
-{
-    QStringList texts;
-    for (int c = 0; c < 4; ++c)
-        texts.append(editorList().text(row, c));
-    return texts;
-}
-
 const QList<QStringList> SheetRows{{"house", "Haus", "haus", "a note"},
                                    {"line\nbreak \"quoted\"", "<b>", "", ""},
                                    {"42", "x", "", "last"}};
@@ -112,9 +104,9 @@ void TestSheetLink::importThroughTheLink()
     // The link label sees the cell as it is; the editor as an entry may hold it.
     QVERIFY(progress.cells.contains(QString(edition == SheetEdition::German ? "Z2S1" : "R2C1") +
                                     "=line\nbreak \"quoted\""));
-    QCOMPARE(mainRow(0), QStringList({"house", "Haus", "haus", "a note"}));
-    QCOMPARE(mainRow(1), QStringList({"linebreak 'quoted'", "b", "", ""}));
-    QCOMPARE(mainRow(2), QStringList({"42", "x", "", "last"}));
+    QCOMPARE(Editor_MainRow(0), QStringList({"house", "Haus", "haus", "a note"}));
+    QCOMPARE(Editor_MainRow(1), QStringList({"linebreak 'quoted'", "b", "", ""}));
+    QCOMPARE(Editor_MainRow(2), QStringList({"42", "x", "", "last"}));
     QCOMPARE(editorList().rowCount(), 5);
     QVERIFY(editorUnit().EditorUnitChanged);
 }

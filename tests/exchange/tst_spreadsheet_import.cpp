@@ -79,13 +79,6 @@ ImportRequest request(const QString& first, const QString& last)
     return r;
 }
 
-QStringList mainRow(int row)
-{
-    QStringList texts;
-    for (int c = 0; c < 4; ++c)
-        texts.append(editorList().text(row, c));
-    return texts;
-}
 } // namespace
 
 class TestSpreadsheetImport : public QObject {
@@ -278,9 +271,9 @@ void TestSpreadsheetImport::rowsIntoTheEditor()
     QVERIFY(editorList().rowIsEmpty(rows + 1));
     QCOMPARE(studyState().entries.items.size(), rows + 2);
     const int firstRow = first.toInt();
-    QCOMPARE(mainRow(0).at(0), QStringLiteral("r%1c1").arg(firstRow));
+    QCOMPARE(Editor_MainRow(0).at(0), QStringLiteral("r%1c1").arg(firstRow));
     if (firstRow == 5)
-        QCOMPARE(mainRow(0).at(1), QString("say 'cheese'now"));
+        QCOMPARE(Editor_MainRow(0).at(1), QString("say 'cheese'now"));
     QVERIFY(editorUnit().EditorUnitChanged);
     QVERIFY(editorUnit().EditorUnitPath.isEmpty());
 }
@@ -299,7 +292,7 @@ void TestSpreadsheetImport::notAvailableColumnsStayEmpty()
     QVERIFY(ImportProcess_Run(link, r, progress).finished);
     QCOMPARE(link.lastColumns, QList<int>({1, 2, 3}));
     for (int row = 0; row < 3; ++row)
-        QCOMPARE(mainRow(row), QStringList({"x", "x", "x", ""}));
+        QCOMPARE(Editor_MainRow(row), QStringList({"x", "x", "x", ""}));
 }
 
 void TestSpreadsheetImport::failureKeepsTheRowsRead_data()
@@ -516,8 +509,8 @@ void TestSpreadsheetImport::dialogImportsAFileIntoTheEditor()
     dlg.cmdCommand[1]->click();
     QCOMPARE(dlg.result(), int(QDialog::Accepted));
     QVERIFY(dlg.unitMade());
-    QCOMPARE(mainRow(0), QStringList({"hand", "Hand", "hend", ""}));
-    QCOMPARE(mainRow(1), QStringList({"foot", "Fuß", "", "one foot"}));
+    QCOMPARE(Editor_MainRow(0), QStringList({"hand", "Hand", "hend", ""}));
+    QCOMPARE(Editor_MainRow(1), QStringList({"foot", "Fuß", "", "one foot"}));
     QCOMPARE(editorList().rowCount(), 4);
     QVERIFY(dlg.txtStatus->toPlainText().contains("Z3S4: one <foot>"));
 }
@@ -623,7 +616,7 @@ void TestSpreadsheetImport::editorMenuOpensTheImport()
     editor->ImportMenu_Click(2);
     QVERIFY(editorUnit().EditorUnitOpen);
     QVERIFY(editorUnit().EditorUnitChanged);
-    QCOMPARE(mainRow(1), QStringList({"hand", "Hand", "", ""}));
+    QCOMPARE(Editor_MainRow(1), QStringList({"hand", "Hand", "", ""}));
 }
 
 QTEST_MAIN(TestSpreadsheetImport)

@@ -1,5 +1,8 @@
 #include "support/sheet_fixtures.h"
 
+#include "editor/editor_list_model.h"
+#include "editor/editor_unit.h"
+
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QFile>
@@ -21,9 +24,8 @@ bool Zip_Write(const QString& path, const ZipMembers& members)
     zip_t* z = zip_open(QFile::encodeName(path).constData(), ZIP_CREATE | ZIP_TRUNCATE, &error);
     if (!z)
         return false;
-    // libzip reads the buffers when the archive is closed: keep them alive till then.
-    const ZipMembers kept = members;
-    for (const auto& [name, bytes] : kept) {
+    // libzip reads the buffers when the archive is closed, which happens here.
+    for (const auto& [name, bytes] : members) {
         zip_source_t* source =
             zip_source_buffer(z, bytes.constData(), zip_uint64_t(bytes.size()), 0);
         const zip_int64_t index =
@@ -155,6 +157,14 @@ ZipMembers Ods_Members(const QString& sheetName, const QList<QStringList>& rows)
              esc(sheetName) + "\">" + table +
              "</table:table></office:spreadsheet></office:body></office:document-content>"},
     };
+}
+
+QStringList Editor_MainRow(int row)
+{
+    QStringList texts;
+    for (int c = 0; c < EditorListModel::ColumnCount; ++c)
+        texts.append(editorList().text(row, c));
+    return texts;
 }
 
 namespace {

@@ -22,6 +22,9 @@ ZipMembers Xlsx_Members(const QString& sheetName, const QList<QStringList>& rows
 // An .ods whose one table of this name holds the rows (one paragraph per line of a text).
 ZipMembers Ods_Members(const QString& sheetName, const QList<QStringList>& rows);
 
+// The four texts of the editor's main list row (0-based), as an import left them.
+QStringList Editor_MainRow(int row);
+
 // A headless LibreOffice on a private profile that accepts on a pipe named for this run.
 // It is started and stopped only by its owner; every call to it is bounded.
 class HeadlessOffice {
