@@ -17,6 +17,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -332,11 +333,15 @@ void frmImportExcel::cmdCommand_Click(int index)
 
 void frmImportExcel::cmdFile_Click()
 {
-    const QString chosen = QFileDialog::getOpenFileName(
-        this, LangText(690), txtFile->text(),
-        LangText(691) + QStringLiteral(" (*.ods *.xlsx *.csv *.tsv *.txt)"));
-    if (!chosen.isEmpty())
-        txtFile->setText(QDir::toNativeSeparators(chosen));
+    const QString typed = QDir::fromNativeSeparators(txtFile->text().trimmed());
+    QFileDialog dlg(this, Caption_Plain(LangText(690)),
+                    typed.isEmpty() ? QDir::homePath() : QFileInfo(typed).absolutePath(),
+                    LangText(691) + QStringLiteral(" (*.ods *.xlsx *.csv *.tsv *.txt)"));
+    dlg.setObjectName(QStringLiteral("frmSheetFile"));
+    dlg.setOption(QFileDialog::DontUseNativeDialog);
+    dlg.setFileMode(QFileDialog::ExistingFile);
+    if (prog().ui().showModal(&dlg) == QDialog::Accepted && !dlg.selectedFiles().isEmpty())
+        txtFile->setText(QDir::toNativeSeparators(dlg.selectedFiles().constFirst()));
 }
 
 void frmImportExcel::ImportProcess_Start()

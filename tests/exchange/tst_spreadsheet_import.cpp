@@ -19,6 +19,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -502,7 +503,12 @@ void TestSpreadsheetImport::dialogImportsAFileIntoTheEditor()
     frmImportExcel dlg;
     dlg.optSource[1]->setChecked(true);
     QCOMPARE(dlg.txtRow[1]->maxLength(), 6);
-    dlg.txtFile->setText(QDir::toNativeSeparators(file));
+    t.ui().onModal("frmSheetFile", [&](QDialog* d) {
+        static_cast<QFileDialog*>(d)->selectFile(file);
+        return int(QDialog::Accepted);
+    });
+    dlg.cmdFile->click();
+    QCOMPARE(QDir::fromNativeSeparators(dlg.txtFile->text()), file);
     dlg.txtSheetName->setText("Vokabeln");
     dlg.txtRow[0]->setText("2");
     dlg.txtRow[1]->setText("3");
