@@ -419,7 +419,8 @@ bool xlsxSheetPart(QByteArrayView bytes, const QStringList& shared, int maxRow, 
             if (name != "c" || !inCell)
                 break;
             inCell = false;
-            if ((value.isEmpty() && raw.isEmpty()) || column > maxColumn)
+            // A cell outside any row has no place in the sheet.
+            if ((value.isEmpty() && raw.isEmpty()) || column > maxColumn || row < 1)
                 break;
             if (row > maxRow) {
                 t.lastRow = maxRow;

@@ -110,6 +110,9 @@ void TestSheetFile::xlsxParts_data()
     QTest::addRow("number_forms")
         << head + "<row><c><v>0.10000000000000001</v></c><c t=\"b\"><v>1</v></c></row>" + tail
         << true << QStringList{"0.1", "TRUE"};
+    QTest::addRow("cell_outside_a_row")
+        << head + "<c r=\"A1\"><v>7</v></c><row r=\"1\"><c r=\"B1\"><v>8</v></c></row>" + tail
+        << true << QStringList{"", "8"};
     QTest::addRow("doctype_refused")
         << "<!DOCTYPE x [<!ENTITY a \"aaaa\">]>" + head + tail << false << QStringList{"", ""};
     QTest::addRow("crossed_tags") << head + "<row><c><v>1</c></v></row>" + tail << false
