@@ -64,3 +64,7 @@ seed fuzz_kvtml entity '<!DOCTYPE kvtml [<!ENTITY a "aaaa">]><kvtml version="2.0
 seed fuzz_text_import anki '#separator:Tab\n#html:false\ndog\tHund\tdOg\ta pet\n"#1"\tone\t\t\n'
 seed fuzz_text_import semicolon '"to go; went";gehen\r\n"say ""hi""";sagen\r\nB\xe4r;bear\r\n'
 seed fuzz_text_import html '#separator:comma\n#html:true\n#notetype column:1\nBasic,<b>dog</b>,Hund &amp; Katze<br>second\n'
+
+# Spreadsheet parts: the first byte picks an .ods content (even) or an .xlsx part (odd).
+seed fuzz_sheet_file ods '\x00<?xml version="1.0"?><office:document-content xmlns:office="urn:oasis:names:tc:opendocument:xmlns:office:1.0" xmlns:table="urn:oasis:names:tc:opendocument:xmlns:table:1.0" xmlns:text="urn:oasis:names:tc:opendocument:xmlns:text:1.0"><office:body><office:spreadsheet><table:table table:name="T"><table:table-row table:number-rows-repeated="3"><table:table-cell table:number-columns-repeated="2"><text:p>a<text:s text:c="2"/>b</text:p></table:table-cell></table:table-row></table:table></office:spreadsheet></office:body></office:document-content>'
+seed fuzz_sheet_file xlsx '\x01<?xml version="1.0"?><sst><si><t>house</t></si><si><r><t>Ha</t></r><r><t>us</t></r><rPh><t>x</t></rPh></si></sst><worksheet><sheetData><row r="1"><c r="A1" t="s"><v>0</v></c><c r="B1" t="s"><v>1</v></c><c r="C1"><v>1.5</v></c><c r="D1" t="inlineStr"><is><t>a &amp; &#x42;</t></is></c></row></sheetData></worksheet>'

@@ -39,6 +39,9 @@ PACKAGES=(
   # the server's ALSA output into a file)
   qt6-speech-dev qt6-speech-speechd-plugin qt6-declarative-dev
   speech-dispatcher speech-dispatcher-espeak-ng espeak-ng
+  # spreadsheet files, and the live link to LibreOffice Calc over its Python UNO bridge;
+  # openpyxl is what the spreadsheet file benchmark measures against
+  libzip-dev libreoffice-calc-nogui python3-uno python3-openpyxl
 )
 
 missing=()

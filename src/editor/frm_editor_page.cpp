@@ -14,6 +14,7 @@
 #include "mainwin/frm_main.h"
 #include "mainwin/main_window_parts.h"
 #include "mainwin/speech_key.h"
+#include "mainwin/spreadsheet_access.h"
 #include "study/study_state.h"
 #include "units/compose.h"
 
@@ -449,6 +450,10 @@ void EditorPage::ImportMenu_Click(int item)
     }
     if (item == 1)
         Import_ShowDialogue(1);
+    if (item == 2) {
+        Import_ShowDialogue(3);
+        return;
+    }
     if (unitOpen()) {
         lists_.EditorLists_FocusReset();
         Lists_Refresh();
@@ -469,6 +474,8 @@ void EditorPage::Import_ShowDialogue(int kind)
         Editor_Exchange()->showDatabaseImport(main_);
     else if (kind == 2)
         Editor_Exchange()->showFileImport(main_);
+    else if (kind == 3)
+        Import_Spreadsheet();
 }
 
 void EditorPage::Editor_WriteBack()
@@ -486,6 +493,19 @@ void EditorPage::Export_ShowDialogue()
     Editor_WriteBack();
     Editor_Exchange()->showExport(main_);
     Editor_StatusOutPut_FileName();
+}
+
+void EditorPage::Import_Spreadsheet()
+{
+    if (Spreadsheet_Access()->showImport(&main_)) {
+        // The import marks its rows as changed; opening the page must not forget that.
+        const bool changed = editorUnit().EditorUnitChanged;
+        Editor_Opened();
+        editorUnit().EditorUnitChanged = changed;
+        lists_.EditorLists_FocusReset();
+        Lists_Refresh();
+    }
+    focusActive();
 }
 
 bool EditorPage::Editor_NewUnit()

@@ -83,6 +83,9 @@ public:
 
     // New unit: LangText 225 first when the open unit has changes; false on No.
     bool Editor_NewUnit();
+    // The Import menu's "From Excel-Sheet...": the unsaved unit is asked about and closed,
+    // then the spreadsheet import runs; a unit it made is shown.
+    void Import_Spreadsheet();
     // An empty editor on the current entry list.
     void Editor_New();
     // Opens a unit from the library (LangText 228 first when changes would be lost).

@@ -26,6 +26,11 @@ EditorUnit& editorUnit() { return mainState().editor; }
 EditorListModel& editorList() { return mainState().editorList; }
 LibraryRecords& libraryRecords() { return mainState().library; }
 
+SpreadsheetAccess* Spreadsheet_Access()
+{
+    return Interface_Require(mainState().spreadsheet, "SpreadsheetAccess");
+}
+
 UnitLibraryAccess* Study_Library()
 {
     return Interface_Require(studyState().library, "UnitLibraryAccess");
@@ -41,6 +46,7 @@ void MainState_Install(Program& p)
     auto state = std::make_unique<MainState>();
     state->study.library = &state->libraryDialogs;
     state->exchange = &state->exchangeDialogs;
+    state->spreadsheet = &state->spreadsheetDialogs;
     p.setRecords(std::move(state));
 }
 

@@ -5,6 +5,7 @@
 #include "editor/editor_list_model.h"
 #include "editor/editor_unit.h"
 #include "exchange/exchange_dialogs.h"
+#include "exchange/spreadsheet_dialogs.h"
 #include "frame/program.h"
 #include "library/frm_file_handler.h"
 #include "study/study_state.h"
@@ -21,6 +22,8 @@ public:
     LibraryDialogs libraryDialogs;
     ExchangeDialogs exchangeDialogs;
     EditorExchange* exchange = nullptr;
+    SpreadsheetDialogs spreadsheetDialogs;
+    SpreadsheetAccess* spreadsheet = nullptr;
 };
 
 // The running main program's records.

@@ -10,6 +10,7 @@
 #include "lang/frm_lang_selection.h"
 #include "mainwin/frm_main.h"
 #include "mainwin/main_window_parts.h"
+#include "mainwin/spreadsheet_access.h"
 #include "users/accounts.h"
 #include "users/frm_new_password.h"
 
@@ -220,10 +221,10 @@ void SettingsPage::Groups_Build(QWidget* page)
     lblhelp9 = MainWindow_Label(fraGroup[3], MainWindow_Arial(9.75), Qt::white);
     lblhelp9->setObjectName(QStringLiteral("lblhelp9"));
     lblhelp9->setGeometry(twRect(180, 330, 4215, 300));
-    // The spreadsheet path dialog comes with the spreadsheet import.
     cmdSetPath0 = new QPushButton(fraGroup[3]);
     cmdSetPath0->setObjectName(QStringLiteral("cmdSetPath0"));
     cmdSetPath0->setGeometry(twRect(180, 750, 2175, 390));
+    connect(cmdSetPath0, &QPushButton::clicked, this, &SettingsPage::cmdSetPath_Click);
 }
 
 void SettingsPage::Groups_Texts()
@@ -280,6 +281,13 @@ void SettingsPage::Settings_LoadToGUI()
     if (cmbSpeechLocale->isEnabled())
         cmbSpeechLocale->setCurrentIndex(
             user->SpeechLocale.isEmpty() ? -1 : cmbSpeechLocale->findData(user->SpeechLocale));
+}
+
+void SettingsPage::cmdSetPath_Click()
+{
+    const int label = Spreadsheet_Access()->showPathRequest(cmdSetPath0->window());
+    if (label != 0)
+        lblhelp9->setText(LangText(label));
 }
 
 void SettingsPage::Settings_SaveFromGUI()

@@ -42,6 +42,8 @@ public:
     void cmdFontChange_Click(int index);
     // A click on a check box: the clock and the minimise control follow at once.
     void chkCheck2_Click(int index);
+    // "Specify...": the path dialog of the spreadsheet program.
+    void cmdSetPath_Click();
 
     QGroupBox* fraUserAccount = nullptr;
     std::array<QLabel*, 2> lblAccount{};

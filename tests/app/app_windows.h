@@ -6,6 +6,8 @@
 #include "editor/frm_printer.h"
 #include "exchange/frm_file_exchange.h"
 #include "exchange/frm_import.h"
+#include "exchange/frm_import_excel.h"
+#include "exchange/frm_path_request.h"
 #include "frame/frm_error.h"
 #include "frame/frm_font_settings.h"
 #include "lang/frm_lang_selection.h"
@@ -30,6 +32,7 @@
 #include "users/login_host.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QStringList>
 #include <memory>
@@ -50,12 +53,32 @@ public:
 // The windows in the order of AppWindow_Names().
 inline QStringList AppWindow_Names()
 {
-    return {
-        "language_selection", "loading_window", "error_dialog", "intro",       "login",
-        "password_dialog",    "main_window",    "unit_library", "conversion",  "option_sheets",
-        "test_run",           "learn_run",      "result_view",  "task_list",   "editor_with_tools",
-        "print_dialog",       "font_dialog",    "start_dialog", "tips_window", "database_import",
-        "file_import",        "file_export",    "html_export",  "kvtml_import"};
+    return {"language_selection",
+            "loading_window",
+            "error_dialog",
+            "intro",
+            "login",
+            "password_dialog",
+            "main_window",
+            "unit_library",
+            "conversion",
+            "option_sheets",
+            "test_run",
+            "learn_run",
+            "result_view",
+            "task_list",
+            "editor_with_tools",
+            "print_dialog",
+            "font_dialog",
+            "start_dialog",
+            "tips_window",
+            "database_import",
+            "file_import",
+            "file_export",
+            "html_export",
+            "kvtml_import",
+            "spreadsheet_import",
+            "path_dialog"};
 }
 
 // Anna logged in with her options folder, and a unit of two entries to run.
@@ -175,6 +198,12 @@ inline std::unique_ptr<QWidget> AppWindow_Build(int index, LoginHost& host)
         d->cmbFormat_Click(1);
         return std::unique_ptr<QWidget>(d);
     }
+    case 24:
+        // With a spreadsheet program, so that the live link's controls are enabled too.
+        prog().ExcelPath = QCoreApplication::applicationFilePath();
+        return std::make_unique<frmImportExcel>();
+    case 25:
+        return std::make_unique<frmPathRequest>("0", "/usr/lib/libreoffice/program/soffice");
     default:
         return nullptr;
     }
