@@ -22,6 +22,8 @@ class WordListFile;
 
 namespace assistant {
 
+class DiaryPanel;
+
 class frmMain : public QMainWindow {
     Q_OBJECT
 public:
@@ -51,7 +53,9 @@ public:
     // Opens the login modally; false when the user chose to end the program there.
     bool Login_Show();
 
+    // Dialogs open inside one another; the timer runs again when the last has closed.
     void Menues_ChangeMode(bool activated);
+    bool dialogOpen() const { return dialogsOpen_ > 0; }
     void Timer_Set(bool status);
     void Mode_Change(int mode);
     int currentMode() const { return mode_; }
@@ -117,6 +121,8 @@ public:
     QTimer* Timer = nullptr;
     QTimer* TimerClipboard = nullptr;
     QSystemTrayIcon* TrayIcon = nullptr;
+    // The learning diary's panel in frmFrame[2].
+    DiaryPanel* diary = nullptr;
 
 signals:
     // The program has decided to end: its settings are saved, the window is closed.
@@ -142,6 +148,7 @@ private:
     std::unique_ptr<WordListFile> words_;
     std::unique_ptr<ClipboardCapture> capture_;
     int mode_ = 0;
+    int dialogsOpen_ = 0;
     bool trayNoteShown_ = false;
 };
 

@@ -114,11 +114,16 @@ bool QtInteraction::startProgram(const QString& program, const QStringList& argu
 void QtInteraction::playSound(const QString& waveFile)
 {
     auto* effect = new QSoundEffect(qApp);
-    effect->setSource(QUrl::fromLocalFile(waveFile));
     QObject::connect(effect, &QSoundEffect::playingChanged, effect, [effect] {
         if (!effect->isPlaying())
             effect->deleteLater();
     });
+    // A missing or broken file, or no sound device, plays nothing and says nothing.
+    QObject::connect(effect, &QSoundEffect::statusChanged, effect, [effect] {
+        if (effect->status() == QSoundEffect::Error)
+            effect->deleteLater();
+    });
+    effect->setSource(QUrl::fromLocalFile(waveFile));
     effect->play();
 }
 
