@@ -89,9 +89,23 @@ void frmNotification::Files_LoadToLexmera()
     const Diary& diary = assistState().diary;
     if (index < 1 || index > diary.size())
         return;
-    if (::Files_LoadToLexmera(diary[index - 1]) == UnitsStart::Started)
+    if (::Files_LoadToLexmera(diary[index - 1]) == UnitsStart::Started) {
         // The main program comes to the front; the reminder waits behind it for OK.
+        restacking_ = true;
         Window_ShowOnTop(this, false);
+        restacking_ = false;
+    }
+}
+
+void frmNotification::setVisible(bool visible)
+{
+    // A new stacking hides the window for a moment; that must not end the modal loop,
+    // which only OK ends.
+    if (!visible && restacking_) {
+        QWidget::setVisible(false);
+        return;
+    }
+    QDialog::setVisible(visible);
 }
 
 } // namespace assistant

@@ -29,6 +29,8 @@ public:
     void Files_LoadToLexmera();
     int appointIndex() const { return tag_.toInt(); }
 
+    void setVisible(bool visible) override;
+
     QLabel* lblHeading = nullptr;
     QLabel* lblWhen = nullptr;
     QPlainTextEdit* txtDescription = nullptr;
@@ -42,6 +44,7 @@ private:
     frmMain* main_ = nullptr;
     // The appointment's index, as text.
     QString tag_;
+    bool restacking_ = false;
 };
 
 } // namespace assistant
