@@ -25,6 +25,8 @@ PACKAGES=(
   # the reminder's desktop notification: a private session bus in its test; chattr for a
   # diary file whose write protection cannot be removed
   dbus-daemon e2fsprogs
+  # automatic insertion: another program setting the X11 clipboard
+  xclip
   # printing: the print scheduler and a queue that writes PDF files
   cups printer-driver-cups-pdf
   # the install test: checks of the desktop entries and the AppStream data

@@ -310,7 +310,7 @@ void frmAppointment::Units_LoadToList()
 
 void frmAppointment::Units_Add()
 {
-    frmSetAppointFiles dlg(main_, this);
+    frmSetAppointFiles dlg(this);
     if (prog().ui().showModal(&dlg) == QDialog::Accepted)
         work_.Units.append(dlg.unitEntry());
     Units_LoadToList();

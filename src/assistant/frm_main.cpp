@@ -2,9 +2,11 @@
 
 #include "assistant/assistant_state.h"
 #include "assistant/frm_diary.h"
+#include "assistant/frm_file_handler.h"
 #include "assistant/frm_info.h"
 #include "assistant/frm_login.h"
 #include "assistant/frm_settings.h"
+#include "assistant/frm_word_capture.h"
 #include "assistant/window_placement.h"
 #include "assistant/word_list.h"
 #include "frame/addresses.h"
@@ -26,6 +28,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QScreen>
 #include <QSessionManager>
 #include <QStatusBar>
 #include <QSystemTrayIcon>
@@ -93,6 +96,9 @@ frmMain::frmMain(QWidget* parent)
             File_New(true, false);
     });
     connect(ToolbarButtons[BtnSave], &QAction::triggered, this, [this] { File_Save(); });
+    connect(ToolbarButtons[BtnOpen], &QAction::triggered, this, [this] { File_Load(true); });
+    connect(SaveAs, &QAction::triggered, this, [this] { File_SaveAs(); });
+    connect(ToolbarButtons[BtnExport], &QAction::triggered, this, [this] { File_Export(); });
 
     buildTray();
     assistState().mainWindow = this;
@@ -213,8 +219,14 @@ void frmMain::buildPanels()
     diaryLayout->setContentsMargins(2, 2, 2, 2);
     diary = new DiaryPanel(this, frmFrame[2]);
     diaryLayout->addWidget(diary, 0, 0);
+    // The special characters stand below the fields while they are shown.
+    layout->removeWidget(frmFrame[1]);
+    layout->addWidget(frmFrame[1], 1, 0);
+    layout->setRowStretch(1, 1);
     frmFrame[1]->hide();
     frmFrame[2]->hide();
+    capturePanel_ = new WordCapture(*this, *words_, *capture_);
+    capturePanel_->build(frmFrame[0], frmFrame[1]);
 }
 
 void frmMain::buildTray()
@@ -274,6 +286,7 @@ void frmMain::Texts_Set()
     diary->Texts_Set();
     for (int k = 0; k < 4; ++k)
         lblInput[k]->setText(LangText(929 + k));
+    capturePanel_->Texts_Set();
     mnuDateiEinstellungen->setText(LangText(1070));
     mnuDateiAutoEinfuegen->setText(LangText(1071));
     mnuDateiInfo->setText(LangText(1072));
@@ -352,7 +365,6 @@ void frmMain::Mode_Change(int mode)
         AutoInsert_Set(false);
         SpecialChars_Set(false);
     }
-    frmFrame[1]->lower();
 }
 
 void frmMain::FileName_OutPut()
@@ -376,6 +388,7 @@ void frmMain::List_New()
         field->clear();
     a.ListName = ListName_NoName();
     File_Changes(false);
+    Entries_LoadToList();
     FileName_OutPut();
 }
 
@@ -503,6 +516,17 @@ void frmMain::Window_ShowFromTray()
     activateWindow();
     if (mode_ == ModeWords)
         txtInput[0]->setFocus();
+    Window_AlertUnlessActive();
+}
+
+void frmMain::Window_AlertUnlessActive()
+{
+    // The window system answers an activation later, and may refuse it (focus stealing
+    // prevention): then the window at least asks for the user's attention.
+    QTimer::singleShot(300, this, [this] {
+        if (isVisible() && !isActiveWindow())
+            QApplication::alert(this);
+    });
 }
 
 void frmMain::AutoInsert_Set(bool on, bool hideWindow)
@@ -524,9 +548,31 @@ bool frmMain::autoInsertOn() const { return ToolbarButtons[BtnAutoInsert]->isChe
 
 void frmMain::SpecialChars_Set(bool shown)
 {
+    const bool wasShown = frmFrame[1]->isVisible() || (!isVisible() && specialCharsShown());
     ToolbarButtons[BtnSpecialChars]->setChecked(shown);
+    // Taken before the panel's own room makes the window grow.
+    QRect frame = geometry();
     frmFrame[1]->setVisible(shown);
-    frmFrame[1]->lower();
+    if (shown == wasShown)
+        return;
+    // The window's least size follows the panel now, not at the next event.
+    centralWidget()->layout()->activate();
+    layout()->activate();
+    if (shown) {
+        // Where the taller window would pass the screen's lower edge, it moves up.
+        const QScreen* s = screen();
+        if (s && frame.top() + tw(5500) > s->availableGeometry().bottom()) {
+            frame.moveTop(frame.top() - tw(2500));
+            keysMovedWindow_ = true;
+        }
+        frame.setHeight(frame.height() + tw(2500));
+    } else {
+        if (keysMovedWindow_)
+            frame.moveTop(frame.top() + tw(2500));
+        keysMovedWindow_ = false;
+        frame.setHeight(std::max(frame.height() - tw(2500), tw(3000)));
+    }
+    setGeometry(frame);
 }
 
 bool frmMain::specialCharsShown() const { return ToolbarButtons[BtnSpecialChars]->isChecked(); }
@@ -595,11 +641,14 @@ void frmMain::TimerClipboard_Timer()
         capture_->take(QGuiApplication::clipboard()->text(), AutoInsertRules::of(*s));
     if (foreign.isEmpty())
         return;
-    show();
+    if (isMinimized())
+        showNormal();
+    else
+        show();
     Window_ShowOnTop(this, true);
     raise();
     activateWindow();
-    QApplication::alert(this);
+    Window_AlertUnlessActive();
     txtInput[0]->setText(foreign);
     txtInput[1]->setFocus();
 }
@@ -633,6 +682,7 @@ void frmMain::Entry_Save()
 
 void frmMain::Entries_LoadToList()
 {
+    capturePanel_->Entries_LoadToList();
     StatusPanels[2]->setText(QString::number(words_->list.shownCount()));
 }
 
@@ -657,10 +707,46 @@ void frmMain::File_New(bool ask, bool keepLast)
 void frmMain::File_Save()
 {
     const QString& name = assistState().ListName;
-    if (name == ListName_NoName())
+    if (name == ListName_NoName()) {
+        File_SaveAs();
         return;
+    }
     if (words_->File_SaveLXA(name))
         File_Changes(false);
+    FileName_OutPut();
+}
+
+void frmMain::File_Load(bool ask)
+{
+    if (ask && assistState().ListChanged) {
+        Window_ShowOnTop(this, false);
+        const MsgAnswer answer =
+            prog().ui().message(LangText(950), MsgIcon::Warning, MsgButtons::YesNo);
+        Window_ShowOnTop(this, true);
+        if (answer != MsgAnswer::Yes)
+            return;
+    }
+    FileDialog_Run(int(FileRole::OpenList));
+}
+
+void frmMain::File_SaveAs() { FileDialog_Run(int(FileRole::SaveList)); }
+
+void frmMain::File_Export() { FileDialog_Run(int(FileRole::ExportUnit)); }
+
+void frmMain::FileDialog_Run(int role)
+{
+    withClipboardPaused([this, role] {
+        Window_ShowOnTop(this, false);
+        Menues_ChangeMode(false);
+        const FileHandlerChoice choice = AssistFileHandler_Show(FileRole(role), this, words_.get());
+        Window_ShowOnTop(this, true);
+        Menues_ChangeMode(true);
+        if (choice.chosen && FileRole(role) == FileRole::OpenList)
+            for (QLineEdit* field : txtInput)
+                field->clear();
+    });
+    File_Changes(words_->list.changed);
+    Entries_LoadToList();
     FileName_OutPut();
 }
 

@@ -23,6 +23,7 @@ class WordListFile;
 namespace assistant {
 
 class DiaryPanel;
+class WordCapture;
 
 class frmMain : public QMainWindow {
     Q_OBJECT
@@ -77,6 +78,8 @@ public:
     void Window_HideToTray();
     // Shows the window with the focus in the foreign-language field (a tray click).
     void Window_ShowFromTray();
+    // Flashes the window where the window system did not let it take the focus.
+    void Window_AlertUnlessActive();
 
     // Switching it on hides the window unless `hideWindow` is false.
     void AutoInsert_Set(bool on, bool hideWindow = true);
@@ -84,16 +87,24 @@ public:
     void SpecialChars_Set(bool shown);
     bool specialCharsShown() const;
 
-    // The word list of the capture panel.
+    // The word list of the capture panel, and the panel's list box, buttons and keys.
     WordListFile& words() { return *words_; }
+    WordCapture& capturePanel() { return *capturePanel_; }
     // Stores the four fields as an entry, refusing a new duplicate (Enter, Save Entry).
     void Entry_Save();
-    // The count in status panel 3.
+    // Refills the list box and the count in status panel 3; the fields are emptied.
     void Entries_LoadToList();
     // Starts an empty list; with `ask`, unsaved changes are only dropped after a question.
     void File_New(bool ask, bool keepLast);
-    // Saves the list to its file; an unnamed list waits for the file dialog.
+    // Saves the list to its file; an unnamed list is named in the file dialog.
     void File_Save();
+    // Opens a list through the file dialog; with `ask`, unsaved changes are only dropped
+    // after a question.
+    void File_Load(bool ask);
+    // Saves the list under a name chosen in the file dialog.
+    void File_SaveAs();
+    // Exports the list as a unit through the file dialog.
+    void File_Export();
     // One look at the clipboard: an acceptable new text goes into the Foreign field.
     void TimerClipboard_Timer();
 
@@ -143,10 +154,14 @@ private:
     bool List_SaveOrAsk(int questionText);
     // Runs a dialog with the clipboard timer stopped, and starts it again if it ran.
     template <typename Show> void withClipboardPaused(Show&& show);
+    // Runs the file dialog in a word-list role and shows the list it left.
+    void FileDialog_Run(int role);
     void Timer_Timer();
 
     std::unique_ptr<WordListFile> words_;
     std::unique_ptr<ClipboardCapture> capture_;
+    WordCapture* capturePanel_ = nullptr;
+    bool keysMovedWindow_ = false;
     int mode_ = 0;
     int dialogsOpen_ = 0;
     bool trayNoteShown_ = false;

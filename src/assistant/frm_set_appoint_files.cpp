@@ -2,7 +2,7 @@
 
 #include "assistant/appointment_edit.h"
 #include "assistant/assistant_state.h"
-#include "assistant/frm_main.h"
+#include "assistant/frm_file_handler.h"
 #include "frame/forms.h"
 #include "frame/program.h"
 #include "frame/twips.h"
@@ -17,8 +17,7 @@
 
 namespace assistant {
 
-frmSetAppointFiles::frmSetAppointFiles(frmMain* main, QWidget* parent)
-    : QDialog(parent), main_(main)
+frmSetAppointFiles::frmSetAppointFiles(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("frmSetAppointFiles"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -87,7 +86,7 @@ void frmSetAppointFiles::OptionFiles_Load()
 
 void frmSetAppointFiles::cmdChoose_Click()
 {
-    if (const std::optional<QString> unit = AppointUnit_Choose(main_, this))
+    if (const std::optional<QString> unit = AppointUnit_Choose(this))
         txtFile->setText(*unit);
 }
 
@@ -97,12 +96,12 @@ AppointUnit frmSetAppointFiles::unitEntry() const
             optMode[1]->isChecked() ? QStringLiteral("1") : QStringLiteral("0")};
 }
 
-std::optional<QString> AppointUnit_Choose(frmMain* main, QWidget* parent)
+std::optional<QString> AppointUnit_Choose(QWidget* parent)
 {
-    Q_UNUSED(main);
-    Q_UNUSED(parent);
-    // The assistant's file dialog in its role for a unit of an appointment goes here.
-    return std::nullopt;
+    const FileHandlerChoice choice = AssistFileHandler_Show(FileRole::AppointmentUnit, parent);
+    if (!choice.chosen || choice.path.isEmpty())
+        return std::nullopt;
+    return choice.onlyUnknown ? choice.path + QLatin1Char('*') : choice.path;
 }
 
 } // namespace assistant

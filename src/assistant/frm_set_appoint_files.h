@@ -16,17 +16,15 @@ class QRadioButton;
 
 namespace assistant {
 
-class frmMain;
-
 // The unit for an appointment, chosen in the assistant's file dialog: its full path,
 // followed by "*" when only the unknown words of its last test are to be run; nothing
 // when the user cancelled.
-std::optional<QString> AppointUnit_Choose(frmMain* main, QWidget* parent);
+std::optional<QString> AppointUnit_Choose(QWidget* parent);
 
 class frmSetAppointFiles : public QDialog {
     Q_OBJECT
 public:
-    frmSetAppointFiles(frmMain* main, QWidget* parent);
+    explicit frmSetAppointFiles(QWidget* parent);
 
     // Fills the sheet list for the chosen mode: "<default>", then the user's sheets.
     void OptionFiles_Load();
@@ -43,9 +41,6 @@ public:
     QComboBox* cmbOptionFiles = nullptr;
     // 0 OK, 1 Cancel.
     std::array<QPushButton*, 2> cmdButton{};
-
-private:
-    frmMain* main_ = nullptr;
 };
 
 } // namespace assistant

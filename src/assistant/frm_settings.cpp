@@ -1,6 +1,7 @@
 #include "assistant/frm_settings.h"
 
 #include "assistant/assistant_state.h"
+#include "assistant/frm_file_handler.h"
 #include "assistant/frm_main.h"
 #include "assistant/window_placement.h"
 #include "frame/file_utils.h"
@@ -11,7 +12,6 @@
 
 #include <QCheckBox>
 #include <QClipboard>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QFontDialog>
 #include <QGroupBox>
@@ -285,12 +285,9 @@ void frmSettings::Fonts_SetDefault()
 
 void frmSettings::SoundFile_Choose()
 {
-    QFileDialog dlg(this, Caption_Plain(LangText(1043)), assistState().UserFolder, LangText(904));
-    dlg.setObjectName(QStringLiteral("frmSoundFile"));
-    dlg.setOption(QFileDialog::DontUseNativeDialog);
-    dlg.setFileMode(QFileDialog::ExistingFile);
-    if (prog().ui().showModal(&dlg) == QDialog::Accepted && !dlg.selectedFiles().isEmpty())
-        txtSoundFile->setText(dlg.selectedFiles().constFirst());
+    const FileHandlerChoice choice = AssistFileHandler_Show(FileRole::AlarmSound, this);
+    if (choice.chosen)
+        txtSoundFile->setText(choice.path);
 }
 
 bool frmSettings::eventFilter(QObject* watched, QEvent* event)

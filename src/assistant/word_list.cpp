@@ -8,6 +8,8 @@
 
 #include <QFileInfo>
 
+#include <algorithm>
+
 namespace {
 
 const QString& separator()
@@ -39,6 +41,20 @@ QString apostrophes(QString text)
 bool endsWithExtension(const QString& path, QLatin1String extension)
 {
     return path.size() >= 4 && path.endsWith(extension, Qt::CaseInsensitive);
+}
+
+// Where the next "<;>" starts, or -1. A search for its first character alone is the
+// fastest the string class offers, and a list holds few other "<".
+qsizetype separatorAt(QStringView text)
+{
+    for (qsizetype from = 0;;) {
+        const qsizetype at = text.indexOf(u'<', from);
+        if (at < 0 || at + 2 >= text.size())
+            return -1;
+        if (text[at + 1] == u';' && text[at + 2] == u'>')
+            return at;
+        from = at + 1;
+    }
 }
 
 SystemError readError(const TextFile::ReadResult& r)
@@ -166,7 +182,7 @@ WordListFileResult WordList_Read(const QString& path, WordList& list, const QStr
         WordListEntry& e = entries.emplace_back();
         QString* const fields[] = {&e.Foreign, &e.Native, &e.Pronunciation, &e.Comments};
         for (QString* field : fields) {
-            const qsizetype at = content.indexOf(separator());
+            const qsizetype at = separatorAt(content);
             *field = (at < 0 ? content : content.first(at)).toString();
             if (at < 0)
                 break;
@@ -287,21 +303,33 @@ UnitWriteResult WordList_Export(const QString& path, WordList& list, const QStri
 
 AutoInsertRules AutoInsertRules::of(const AssistUserSettings& settings)
 {
-    return {settings.AutoInsertType, settings.AutoInsertMaxWordLength,
-            settings.AutoInsertMaxWordCount, settings.AutoInsertIgnoreNewLines == 1};
+    return {settings.AutoInsertType,
+            settings.AutoInsertMaxWordLength,
+            settings.AutoInsertMaxWordCount,
+            settings.AutoInsertIgnoreNewLines == 1,
+            settings.AutoInserSetWordLength == 1,
+            settings.AutoInsertSetWordCount == 1};
 }
 
 bool AutoInsert_TextAcceptable(const QString& text, const AutoInsertRules& rules)
 {
     if (text.size() > 350)
         return false;
+    const bool binary = std::any_of(text.begin(), text.end(), [](QChar c) {
+        const char16_t u = c.unicode();
+        return (u < 0x20 && u != u'\n' && u != u'\r') || u == 0x7F ||
+               u == QChar::ReplacementCharacter || c.isNonCharacter();
+    });
+    if (binary)
+        return false;
     const bool lineBreak = text.contains(QLatin1Char('\n')) || text.contains(QLatin1Char('\r'));
     if (rules.type != 0) {
-        if (text.count(QLatin1Char(' ')) > rules.maxWordCount - 1)
+        if (rules.limitCount && text.count(QLatin1Char(' ')) > rules.maxWordCount - 1)
             return false;
         return !(rules.ignoreNewLines && lineBreak);
     }
-    return !lineBreak && text.size() <= rules.maxWordLength && !text.contains(QLatin1Char(' '));
+    return !lineBreak && (!rules.limitLength || text.size() <= rules.maxWordLength) &&
+           !text.contains(QLatin1Char(' '));
 }
 
 QString ClipboardCapture::take(const QString& clipboardText, const AutoInsertRules& rules)

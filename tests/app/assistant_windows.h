@@ -6,6 +6,7 @@
 #include "assistant/assistant_state.h"
 #include "assistant/frm_appointment.h"
 #include "assistant/frm_diary.h"
+#include "assistant/frm_file_handler.h"
 #include "assistant/frm_info.h"
 #include "assistant/frm_login.h"
 #include "assistant/frm_main.h"
@@ -22,9 +23,21 @@
 // The windows in the order of AssistantWindow_Names().
 inline QStringList AssistantWindow_Names()
 {
-    return {"assistant_login",      "assistant_main_words", "assistant_main_diary",
-            "assistant_settings",   "assistant_info",       "appointment_editor",
-            "appointment_calendar", "appointment_unit",     "notification"};
+    return {"assistant_login",
+            "assistant_main_words",
+            "assistant_main_diary",
+            "assistant_settings",
+            "assistant_info",
+            "assistant_file_open",
+            "assistant_file_save",
+            "assistant_file_sound",
+            "assistant_file_unit",
+            "assistant_file_export",
+            "assistant_main_special_chars",
+            "appointment_editor",
+            "appointment_calendar",
+            "appointment_unit",
+            "notification"};
 }
 
 // The test program as the assistant, with Anna logged in.
@@ -74,14 +87,16 @@ inline std::unique_ptr<QWidget> AssistantWindow_Build(int index,
         return std::unique_ptr<QWidget>(d);
     }
     case 1:
-    case 2: {
+    case 2:
+    case 10: {
         // The window itself is the sweep's; it stands alone.
         std::unique_ptr<QWidget> window(main.release());
         auto* m = static_cast<assistant::frmMain*>(window.get());
         m->Menues_ChangeMode(true);
-        m->Mode_Change(index == 1 ? assistant::frmMain::ModeWords : assistant::frmMain::ModeDiary);
+        m->Mode_Change(index == 2 ? assistant::frmMain::ModeDiary : assistant::frmMain::ModeWords);
         m->diary->Appointments_LoadToList();
         m->show();
+        m->SpecialChars_Set(index == 10);
         return window;
     }
     case 3: {
@@ -92,16 +107,24 @@ inline std::unique_ptr<QWidget> AssistantWindow_Build(int index,
     case 4:
         return std::make_unique<assistant::frmInfo>(main.get());
     case 5:
-    case 6: {
+    case 6:
+    case 7:
+    case 8:
+    case 9:
+        assistState().UserFolder = prog().UsersDir() + QStringLiteral("/Anna/");
+        return std::make_unique<assistant::frmFileHandler>(FileRole(index - 4), &main->words(),
+                                                           main.get());
+    case 11:
+    case 12: {
         auto* d = new assistant::frmAppointment(main.get(),
                                                 Appoint_EditWork(assistState().diary.first()), 1);
-        if (index == 6)
+        if (index == 12)
             d->Plan_Toggle();
         return std::unique_ptr<QWidget>(d);
     }
-    case 7:
-        return std::make_unique<assistant::frmSetAppointFiles>(main.get(), nullptr);
-    case 8: {
+    case 13:
+        return std::make_unique<assistant::frmSetAppointFiles>(main.get());
+    case 14: {
         Appoint a = assistState().diary.first();
         return std::make_unique<assistant::frmNotification>(
             main.get(), 1, Appoint_TakeNotice(a, -30, QDate(2026, 12, 24)));

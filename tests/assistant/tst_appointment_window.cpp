@@ -1,10 +1,12 @@
 // The appointment editor's window with its calendar, and the window that adds a unit.
 #include "assistant/appointment_edit.h"
 #include "assistant/frm_appointment.h"
+#include "assistant/frm_file_handler.h"
 #include "assistant/frm_set_appoint_files.h"
 #include "assistant_fixture.h"
 #include "frame/clock.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QFrame>
@@ -59,6 +61,8 @@ private slots:
     void cancelAfterUnitsLeavesDiary();
     void enterInDescriptionBeeps();
     void unitEntryWindow();
+    void unitChosenInTheFileDialog_data();
+    void unitChosenInTheFileDialog();
 };
 
 void TestAppointmentWindow::newAppointmentOpensAsPrepared()
@@ -306,7 +310,7 @@ void TestAppointmentWindow::unitEntryWindow()
     openSession(t, m);
     for (const char* name : {"Verbs.lxo1", "Slow.lxo2", "Fast.lxo1"})
         t.writeFile(QString("Users/Anna/options/") + name, "x");
-    frmSetAppointFiles w(&m, nullptr);
+    frmSetAppointFiles w(&m);
     QCOMPARE(w.windowTitle(), QString("Choose Vocabulary File and Options"));
     QVERIFY(w.optMode[1]->isChecked());
     const auto sheets = [&] {
@@ -327,6 +331,42 @@ void TestAppointmentWindow::unitEntryWindow()
     QCOMPARE(w.unitEntry(), (AppointUnit{"/u/unit.lxu*", "Slow", "0"}));
     w.optMode[1]->setChecked(true);
     QCOMPARE(w.unitEntry(), (AppointUnit{"/u/unit.lxu*", "<default>", "1"}));
+}
+
+void TestAppointmentWindow::unitChosenInTheFileDialog_data()
+{
+    QTest::addColumn<bool>("onlyUnknown");
+    QTest::addColumn<bool>("cancel");
+    QTest::newRow("whole unit") << false << false;
+    QTest::newRow("unknown words") << true << false;
+    QTest::newRow("cancelled") << false << true;
+}
+
+void TestAppointmentWindow::unitChosenInTheFileDialog()
+{
+    QFETCH(bool, onlyUnknown);
+    QFETCH(bool, cancel);
+    AssistantProgram t;
+    frmMain m;
+    openSession(t, m);
+    const QString unit = t.writeFile("Users/Anna/English/Verbs.lxu", "x");
+    t.writeFile("Users/Anna/English/Verbs.lx1", "x");
+    assistState().CurrentFolder = t.p().UsersDir() + "/Anna/English/";
+    t.ui().onModal("frmFileHandler", [&](QDialog* d) {
+        auto* dlg = static_cast<assistant::frmFileHandler*>(d);
+        if (cancel)
+            return int(QDialog::Rejected);
+        const auto found = dlg->lvFiles->findItems("Verbs.lxu", Qt::MatchExactly);
+        if (!found.isEmpty())
+            dlg->lvFiles->setCurrentItem(found.first());
+        dlg->CheckOnlyUnknown->setChecked(onlyUnknown);
+        dlg->cmdButton[0]->click();
+        return dlg->result();
+    });
+    frmSetAppointFiles w(&m);
+    w.txtFile->setText("/before.lxu");
+    w.cmdChoose->click();
+    QCOMPARE(w.txtFile->text(), cancel ? QString("/before.lxu") : unit + (onlyUnknown ? "*" : ""));
 }
 
 QTEST_MAIN(TestAppointmentWindow)
