@@ -7,23 +7,6 @@
 #include <QTest>
 
 namespace {
-Appoint once(const QString& date, const QString& time)
-{
-    Appoint a;
-    a.Active = 1;
-    a.Date = date;
-    a.Time = time;
-    return a;
-}
-Appoint regular(int dayCode, const QString& time)
-{
-    Appoint a;
-    a.Active = 1;
-    a.Option = 1;
-    a.DayCode = dayCode;
-    a.RegularTime = time;
-    return a;
-}
 const QDateTime kNow(QDate(2026, 12, 21), QTime(18, 0, 30));
 } // namespace
 
@@ -147,7 +130,7 @@ void TestAppointmentEdit::takeInput_data()
     QTest::addColumn<AppointInput>("input");
     QTest::addColumn<int>("edited");
     QTest::addColumn<int>("warning");
-    const Diary diary{once("22.12.2026", "09:00"), regular(0, "18:00")};
+    const Diary diary{Appoint_Once("22.12.2026", "09:00"), Appoint_Regular(0, "18:00")};
     const auto in = [](bool regular, const QString& day, int code, const QString& time,
                        const QString& desc) {
         return AppointInput{regular, day, code, time, desc};
@@ -175,7 +158,7 @@ void TestAppointmentEdit::takeInput()
     QFETCH(AppointInput, input);
     QFETCH(int, edited);
     QFETCH(int, warning);
-    const Diary diary{once("22.12.2026", "09:00"), regular(0, "18:00")};
+    const Diary diary{Appoint_Once("22.12.2026", "09:00"), Appoint_Regular(0, "18:00")};
     Appoint work = Appoint_NewWork(kNow.date());
     work.Units = {{"/u/a.lxu", "<default>", "1"}};
     const Appoint before = work;
@@ -198,15 +181,15 @@ void TestAppointmentEdit::takeInput()
 
 void TestAppointmentEdit::storeAppendsOrReplaces()
 {
-    Diary diary{once("22.12.2026", "09:00"), regular(0, "18:00")};
-    const Appoint work = once("23.12.2026", "10:00");
+    Diary diary{Appoint_Once("22.12.2026", "09:00"), Appoint_Regular(0, "18:00")};
+    const Appoint work = Appoint_Once("23.12.2026", "10:00");
     Appoint_Store(diary, work, 0);
     QCOMPARE(diary.size(), 3);
     QCOMPARE(diary.last(), work);
-    Appoint_Store(diary, regular(3, "07:00"), 1);
+    Appoint_Store(diary, Appoint_Regular(3, "07:00"), 1);
     QCOMPARE(diary.size(), 3);
-    QCOMPARE(diary.first(), regular(3, "07:00"));
-    QCOMPARE(diary[1], regular(0, "18:00"));
+    QCOMPARE(diary.first(), Appoint_Regular(3, "07:00"));
+    QCOMPARE(diary[1], Appoint_Regular(0, "18:00"));
 }
 
 void TestAppointmentEdit::workingCopies()
@@ -219,7 +202,7 @@ void TestAppointmentEdit::workingCopies()
     QVERIFY(fresh.Desc.isEmpty() && fresh.Units.isEmpty());
 
     // A reported appointment is inactive; editing it sets it going again.
-    Appoint reported = regular(2, "07:15");
+    Appoint reported = Appoint_Regular(2, "07:15");
     reported.Active = 0;
     reported.Desc = "Verbs";
     reported.Units = {{"/u/a.lxu*", "Slow", "0"}};

@@ -23,23 +23,6 @@ using assistant::DiaryPanel;
 using assistant::frmMain;
 
 namespace {
-Appoint once(const QString& date, const QString& time, const QString& desc, int active = 1)
-{
-    Appoint a;
-    a.Active = active;
-    a.Desc = desc;
-    a.Date = date;
-    a.Time = time;
-    return a;
-}
-Appoint regular(int dayCode, const QString& time, const QString& desc)
-{
-    Appoint a = once({}, {}, desc);
-    a.Option = 1;
-    a.DayCode = dayCode;
-    a.RegularTime = time;
-    return a;
-}
 
 // Anna's session in diary mode at 21.12.2026 18:00, her diary file named.
 void openDiary(AssistantProgram& t, frmMain& m)
@@ -94,10 +77,10 @@ void TestDiaryList::listOrderAndForms()
     t.p().TimeFormatID = 2;
     frmMain m;
     openDiary(t, m);
-    assistState().diary = {regular(3, "18:30", "Thursdays"),
-                           once("22.12.2026", "00:05", "Tomorrow"),
-                           once("21.12.2026", "17:30", "Missed", 0), regular(11, "07:00", "Fifth"),
-                           once("21.12.2026", "18:01", "Soon")};
+    assistState().diary = {
+        Appoint_Regular(3, "18:30", "Thursdays"), Appoint_Once("22.12.2026", "00:05", "Tomorrow"),
+        Appoint_Once("21.12.2026", "17:30", "Missed", 0), Appoint_Regular(11, "07:00", "Fifth"),
+        Appoint_Once("21.12.2026", "18:01", "Soon")};
     m.diary->Appointments_LoadToList();
     QCOMPARE(rows(*m.diary),
              (QStringList{"3 12/21/2026 5:30 PM | Missed | 0-0000000030 off",
@@ -115,8 +98,9 @@ void TestDiaryList::iconsTellPastComingRegular()
     AssistantProgram t;
     frmMain m;
     openDiary(t, m);
-    assistState().diary = {once("21.12.2026", "18:00", "Now"), once("21.12.2026", "18:01", "Soon"),
-                           regular(0, "18:00", "Mondays")};
+    assistState().diary = {Appoint_Once("21.12.2026", "18:00", "Now"),
+                           Appoint_Once("21.12.2026", "18:01", "Soon"),
+                           Appoint_Regular(0, "18:00", "Mondays")};
     m.diary->Appointments_LoadToList();
     const auto icon = [&](int row) {
         return m.diary->LVTimer->topLevelItem(row)->icon(0).pixmap(16, 16).toImage();
@@ -135,8 +119,9 @@ void TestDiaryList::sortByDescriptionAndBack()
     AssistantProgram t;
     frmMain m;
     openDiary(t, m);
-    assistState().diary = {once("23.12.2026", "10:00", "Alpha"),
-                           once("22.12.2026", "10:00", "Beta"), regular(0, "10:00", "Aardvark")};
+    assistState().diary = {Appoint_Once("23.12.2026", "10:00", "Alpha"),
+                           Appoint_Once("22.12.2026", "10:00", "Beta"),
+                           Appoint_Regular(0, "10:00", "Aardvark")};
     m.diary->Appointments_LoadToList();
     const auto order = [&] {
         QStringList d;
@@ -161,7 +146,8 @@ void TestDiaryList::tickSetsActive()
     AssistantProgram t;
     frmMain m;
     openDiary(t, m);
-    assistState().diary = {once("23.12.2026", "10:00", "A"), once("22.12.2026", "10:00", "B", 0)};
+    assistState().diary = {Appoint_Once("23.12.2026", "10:00", "A"),
+                           Appoint_Once("22.12.2026", "10:00", "B", 0)};
     m.diary->Appointments_LoadToList();
     // Row 0 is B (sooner), appointment 2.
     m.diary->LVTimer->topLevelItem(0)->setCheckState(0, Qt::Checked);
@@ -175,8 +161,9 @@ void TestDiaryList::deleteRemovesAndRenumbers()
     AssistantProgram t;
     frmMain m;
     openDiary(t, m);
-    assistState().diary = {once("22.12.2026", "10:00", "A"), once("23.12.2026", "10:00", "B"),
-                           once("24.12.2026", "10:00", "C")};
+    assistState().diary = {Appoint_Once("22.12.2026", "10:00", "A"),
+                           Appoint_Once("23.12.2026", "10:00", "B"),
+                           Appoint_Once("24.12.2026", "10:00", "C")};
     m.diary->Appointments_LoadToList();
     QVERIFY(!m.diary->cmdbutton[3]->isEnabled() && !m.diary->cmdbutton[4]->isEnabled());
     select(*m.diary, 0);
@@ -200,7 +187,7 @@ void TestDiaryList::editOpensEditorAndRefills()
     AssistantProgram t;
     frmMain m;
     openDiary(t, m);
-    Appoint reported = once("22.12.2026", "10:00", "Verbs", 0);
+    Appoint reported = Appoint_Once("22.12.2026", "10:00", "Verbs", 0);
     reported.Units = {{"/u/a.lxu", "<default>", "1"}};
     assistState().diary = {reported};
     m.diary->Appointments_LoadToList();
@@ -299,7 +286,7 @@ void TestDiaryList::loadedAtLoginSavedAtLogOffAndExit()
     QVERIFY(assistState().diary.isEmpty());
     QCOMPARE(m.diary->LVTimer->topLevelItemCount(), 0);
 
-    assistState().diary = {once("24.12.2026", "18:30", "Bert's")};
+    assistState().diary = {Appoint_Once("24.12.2026", "18:30", "Bert's")};
     QVERIFY(m.Program_End());
     QVERIFY(fileText(t.p().UsersDir() + "/Bert.lxp").contains("\r\nDesc=Bert's\r\n"));
 }
@@ -323,7 +310,7 @@ void TestDiaryList::writeProtectedFileIsNotWritten()
     } guard{file};
     if (!guard.set)
         QSKIP("the file system keeps no immutable files here");
-    assistState().diary = {once("24.12.2026", "18:30", "Verbs")};
+    assistState().diary = {Appoint_Once("24.12.2026", "18:30", "Verbs")};
     t.ui().expectMessage(MsgAnswer::Ok, "Schreibschutzes");
     t.ui().expectMessage(MsgAnswer::Ok, LangText(1065));
     QVERIFY(!m.diary->Diary_Save());

@@ -26,23 +26,6 @@ using assistant::frmMain;
 using assistant::frmNotification;
 
 namespace {
-Appoint once(const QString& date, const QString& time, const QString& desc = "Verbs")
-{
-    Appoint a;
-    a.Active = 1;
-    a.Desc = desc;
-    a.Date = date;
-    a.Time = time;
-    return a;
-}
-Appoint regular(int dayCode, const QString& time)
-{
-    Appoint a = once({}, {}, "Every week");
-    a.Option = 1;
-    a.DayCode = dayCode;
-    a.RegularTime = time;
-    return a;
-}
 
 // Anna's session; 21.12.2026 is a Monday.
 void openSession(AssistantProgram& t, frmMain& m, const QString& now)
@@ -50,6 +33,14 @@ void openSession(AssistantProgram& t, frmMain& m, const QString& now)
     t.p().clock().setFixed(QDateTime::fromString(now, "dd.MM.yyyy hh:mm:ss"));
     AssistantSession_Open(t, m);
     assistState().UserFolder = t.p().UsersDir() + "/Anna/";
+}
+
+// Anna logged in with the main program beside the assistant.
+void readyToStart(AssistantProgram& t)
+{
+    t.logInAnna();
+    t.placeMainProgram();
+    assistState().MainProgramFile = t.p().ProgramDir() + "/lexmera";
 }
 
 // What the notification showed when the handler saw it.
@@ -162,7 +153,7 @@ void TestReminder::missedOnceOnlyAtFirstTick()
     t.p().TimeFormatID = 2;
     frmMain m;
     openSession(t, m, "21.12.2026 18:00:05");
-    Appoint a = once("21.12.2026", "09:30", "Irregular verbs");
+    Appoint a = Appoint_Once("21.12.2026", "09:30", "Irregular verbs");
     const QString unit = t.p().UsersDir() + "/Anna/English/" + QString(60, 'u') + ".lxu";
     a.Units = {{unit, "<default>", "1"}};
     assistState().diary = {a};
@@ -187,7 +178,7 @@ void TestReminder::regularInItsMinuteOnly()
     AssistantProgram t;
     frmMain m;
     openSession(t, m, "21.12.2026 18:05:00");
-    assistState().diary = {regular(0, "18:00")};
+    assistState().diary = {Appoint_Regular(0, "18:00")};
     QList<Seen> seen;
     answerNotification(t, m, seen);
     // Started after its minute: not reported that day.
@@ -212,8 +203,8 @@ void TestReminder::onePerTickThenTheNext()
     AssistantProgram t;
     frmMain m;
     openSession(t, m, "21.12.2026 18:00:00");
-    assistState().diary = {once("21.12.2026", "18:00", "First"),
-                           once("21.12.2026", "18:00", "Second")};
+    assistState().diary = {Appoint_Once("21.12.2026", "18:00", "First"),
+                           Appoint_Once("21.12.2026", "18:00", "Second")};
     QList<Seen> seen;
     answerNotification(t, m, seen, false);
     m.diary->Appointments_Check();
@@ -235,7 +226,7 @@ void TestReminder::noUnitsNoStart()
     AssistantProgram t;
     frmMain m;
     openSession(t, m, "21.12.2026 18:00:00");
-    assistState().diary = {once("21.12.2026", "18:00")};
+    assistState().diary = {Appoint_Once("21.12.2026", "18:00")};
     QList<Seen> seen;
     answerNotification(t, m, seen);
     m.diary->Appointments_Check();
@@ -257,7 +248,7 @@ void TestReminder::alarmSound()
     frmMain m;
     openSession(t, m, "21.12.2026 18:00:00");
     assistState().currentSettings()->AlarmSoundFile = file;
-    assistState().diary = {once("21.12.2026", "18:00")};
+    assistState().diary = {Appoint_Once("21.12.2026", "18:00")};
     QList<Seen> seen;
     answerNotification(t, m, seen);
     m.diary->Appointments_Check();
@@ -279,7 +270,7 @@ void TestReminder::startWritesHandOverAndStarts()
     // Left from a start the main program never took up.
     const QString params = t.writeFile("params.txt", "-user:Old?x| -start_test:/old.lxu?a| \r\n");
     const QString users = t.p().UsersDir();
-    Appoint a = once("21.12.2026", "18:00");
+    Appoint a = Appoint_Once("21.12.2026", "18:00");
     a.Units = {{users + "/Anna/English/unit 3.lxu", "Vocabulary", "1"},
                {users + "/Anna/English/unit 4.lxu*", "<default>", "0"}};
     assistState().diary = {a};
@@ -315,10 +306,8 @@ void TestReminder::startWritesHandOverAndStarts()
 void TestReminder::plainPasswordIsNotHandedOver()
 {
     AssistantProgram t;
-    t.logInAnna(); // "pw" in its older plain form
-    t.placeMainProgram();
-    assistState().MainProgramFile = t.p().ProgramDir() + "/lexmera";
-    Appoint a = once("21.12.2026", "18:00");
+    readyToStart(t); // "pw" in its older plain form
+    Appoint a = Appoint_Once("21.12.2026", "18:00");
     a.Units = {{"/u/unit.lxu", "<default>", "1"}};
     QCOMPARE(Files_LoadToLexmera(a), UnitsStart::Started);
     QCOMPARE(fileBytes(t.p().HandOverFile()),
@@ -342,10 +331,8 @@ void TestReminder::reservedCharacterRefused()
     QFETCH(QString, file);
     QFETCH(QString, sheet);
     AssistantProgram t;
-    t.logInAnna();
-    t.placeMainProgram();
-    assistState().MainProgramFile = t.p().ProgramDir() + "/lexmera";
-    Appoint a = once("21.12.2026", "18:00");
+    readyToStart(t);
+    Appoint a = Appoint_Once("21.12.2026", "18:00");
     a.Units = {{"/u/first.lxu", "<default>", "0"}, {file, sheet, "1"}};
     t.ui().expectMessage(MsgAnswer::Ok, LangText(1061));
     QCOMPARE(Files_LoadToLexmera(a), UnitsStart::Refused);
@@ -359,7 +346,7 @@ void TestReminder::mainProgramMissing()
     AssistantProgram t;
     t.logInAnna();
     assistState().MainProgramFile = t.p().ProgramDir() + "/lexmera";
-    Appoint a = once("21.12.2026", "18:00");
+    Appoint a = Appoint_Once("21.12.2026", "18:00");
     a.Units = {{"/u/unit.lxu", "<default>", "1"}};
     t.ui().expectMessage(MsgAnswer::Ok, "cannot be found");
     QCOMPARE(Files_LoadToLexmera(a), UnitsStart::NoProgram);
@@ -370,11 +357,9 @@ void TestReminder::mainProgramMissing()
 void TestReminder::startFailureLeavesNoHandOver()
 {
     AssistantProgram t;
-    t.logInAnna();
-    t.placeMainProgram();
-    assistState().MainProgramFile = t.p().ProgramDir() + "/lexmera";
+    readyToStart(t);
     t.ui().setProgramStartResult(false);
-    Appoint a = once("21.12.2026", "18:00");
+    Appoint a = Appoint_Once("21.12.2026", "18:00");
     a.Units = {{"/u/unit.lxu", "<default>", "1"}};
     t.ui().expectError(ErrorAnswer::Continue, "An error occurred while trying to start Lexmera.");
     QCOMPARE(Files_LoadToLexmera(a), UnitsStart::Failed);
@@ -410,7 +395,7 @@ void TestReminder::desktopNotification()
     AssistantProgram t;
     frmMain m;
     openSession(t, m, "21.12.2026 18:00:00");
-    assistState().diary = {once("21.12.2026", "17:00", "Colours")};
+    assistState().diary = {Appoint_Once("21.12.2026", "17:00", "Colours")};
     QList<Seen> seen;
     answerNotification(t, m, seen);
     m.diary->Appointments_Check();
