@@ -100,9 +100,9 @@ void frmNotification::Files_LoadToLexmera()
 void frmNotification::setVisible(bool visible)
 {
     // A new stacking hides the window for a moment; that must not end the modal loop,
-    // which only OK ends.
+    // which only OK ends, so the dialog's own hiding is passed by.
     if (!visible && restacking_) {
-        QWidget::setVisible(false);
+        QWidget::setVisible(false); // NOLINT(bugprone-parent-virtual-call)
         return;
     }
     QDialog::setVisible(visible);

@@ -140,7 +140,8 @@ int Wave_Milliseconds(const QString& path)
     if (data < 0 || byteRate == 0)
         return 0;
     const quint64 ms = quint64(le32(data + 4)) * 1000 / byteRate;
-    return int(std::min<quint64>(ms, 5 * 60 * 1000));
+    constexpr quint64 FiveMinutes = 300000;
+    return int(std::min(ms, FiveMinutes));
 }
 } // namespace
 
@@ -161,8 +162,11 @@ void QtInteraction::playSound(const QString& waveFile)
         if (effect->status() == QSoundEffect::Error)
             effect->deleteLater();
     });
-    // A file that never loads, and a sound without a device to end it, end here.
-    QTimer::singleShot(length + 2000, effect, [effect] { effect->deleteLater(); });
+    // A sound without a device to end it ends here.
+    auto* limit = new QTimer(effect);
+    limit->setSingleShot(true);
+    QObject::connect(limit, &QTimer::timeout, effect, &QObject::deleteLater);
+    limit->start(length + 2000);
     effect->setSource(QUrl::fromLocalFile(waveFile));
     effect->play();
 }
