@@ -11,7 +11,7 @@ CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
 CMAKE_EXTRA ?=
 
 # The sanitizer build: a debug build, so our assertions run too, and any finding stops the
-# test that made it. It runs no benchmark, so it builds none. Leak checks stay on: the suite runs clean under them.
+# test that made it. It runs no benchmark, so it builds none, nor tests the package. Leak checks stay on: the suite runs clean under them.
 SANITIZE := -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined
 ASAN_ENV := ASAN_OPTIONS=halt_on_error=1:print_stacktrace=1:detect_leaks=1:detect_stack_use_after_return=1:check_initialization_order=1:strict_init_order=1 \
             UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
@@ -22,7 +22,7 @@ ASAN_ENV := ASAN_OPTIONS=halt_on_error=1:print_stacktrace=1:detect_leaks=1:detec
 FUZZ_SANITIZE := -fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer \
                  -fno-sanitize-recover=undefined
 
-.PHONY: deps configure build run run-assistant test asan-build asan fuzz fuzz-run fuzz-smoke bench format tidy clean
+.PHONY: deps configure build run run-assistant package test asan-build asan fuzz fuzz-run fuzz-smoke bench format tidy clean
 
 deps:
 	bash scripts/install-deps.sh
@@ -39,13 +39,17 @@ run: build
 run-assistant: build
 	$(BUILD)/bin/lexmera-assistant
 
+# The Debian package, lexmera_<version>_<arch>.deb in the build folder.
+package: build
+	cd $(BUILD) && cpack -G DEB
+
 test: build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
 asan-build: deps
 	cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=clang++ \
 	    -DCMAKE_CXX_FLAGS="$(SANITIZE) -fsanitize=fuzzer-no-link" -DCMAKE_EXE_LINKER_FLAGS="$(SANITIZE)" \
-	    -DLEXMERA_TEST_TIMEOUT=300 -DLEXMERA_FUZZ=ON -DLEXMERA_BENCH=OFF -DLEXMERA_WERROR=OFF $(CMAKE_EXTRA)
+	    -DLEXMERA_TEST_TIMEOUT=300 -DLEXMERA_FUZZ=ON -DLEXMERA_BENCH=OFF -DLEXMERA_PACKAGE_TEST=OFF -DLEXMERA_WERROR=OFF $(CMAKE_EXTRA)
 	cmake --build $(ASAN_BUILD) -j $(JOBS)
 
 asan: asan-build

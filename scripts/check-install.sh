@@ -10,26 +10,11 @@ trap 'rm -rf "$root"' EXIT
 
 cmake --install "$build" --prefix "$root/usr" >/dev/null
 
-expected=(
-  usr/bin/lexmera
-  usr/bin/lexmera-assistant
-  usr/etc/xdg/autostart/lexmera-assistant.desktop
-  usr/share/applications/lexmera-assistant.desktop
-  usr/share/applications/lexmera.desktop
-  usr/share/icons/hicolor/scalable/apps/lexmera-assistant.svg
-  usr/share/icons/hicolor/scalable/apps/lexmera.svg
-  usr/share/lexmera/lexmera_handbuch_deutsch.html
-  usr/share/lexmera/lexmera_manual_english.html
-  usr/share/metainfo/com.corvane.lexmera.metainfo.xml
-)
-for size in 16 22 24 32 48 64 128 256; do
-  expected+=("usr/share/icons/hicolor/${size}x${size}/apps/lexmera.png"
-             "usr/share/icons/hicolor/${size}x${size}/apps/lexmera-assistant.png")
-done
+source "$(dirname "$0")/installed-files.sh"
 
 status=0
 actual=$(cd "$root" && find . -type f | sed 's|^\./||' | LC_ALL=C sort)
-wanted=$(printf '%s\n' "${expected[@]}" | LC_ALL=C sort)
+wanted=$(installed_files usr usr/etc/xdg/autostart | LC_ALL=C sort)
 if [ "$actual" != "$wanted" ]; then
   echo "The installed files differ from the expected list:"
   diff <(echo "$wanted") <(echo "$actual") || true

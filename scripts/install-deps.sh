@@ -31,6 +31,9 @@ PACKAGES=(
   cups printer-driver-cups-pdf
   # the install test: checks of the desktop entries and the AppStream data
   desktop-file-utils appstream
+  # the package test: dpkg-shlibdeps for the package's Depends, and file to see that
+  # the packaged programs are stripped
+  dpkg-dev file
 )
 
 missing=()

@@ -1,9 +1,11 @@
 #include "assistant/frm_settings.h"
 
 #include "assistant/assistant_state.h"
+#include "assistant/autostart.h"
 #include "assistant/frm_file_handler.h"
 #include "assistant/frm_main.h"
 #include "assistant/window_placement.h"
+#include "frame/error_report.h"
 #include "frame/file_utils.h"
 #include "frame/forms.h"
 #include "frame/interaction.h"
@@ -12,6 +14,7 @@
 
 #include <QCheckBox>
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QFontDialog>
 #include <QGroupBox>
@@ -131,6 +134,9 @@ frmSettings::frmSettings(frmMain* main) : QDialog(main), main_(main)
         cmdButton[i]->setGeometry(twRect(9420 + i * 1440, 4860, 1380, 390));
     }
     cmdButton[0]->setDefault(true);
+    // Beside the buttons: it is the desktop's setting, not one of the user's record.
+    chkAutostart = checkBox(this, twRect(240, 4912, 5760, 285));
+    chkAutostart->setObjectName(QStringLiteral("chkAutostart"));
 
     setWindowTitle(LangText(1030));
     for (int i = 0; i < 7; ++i)
@@ -155,6 +161,7 @@ frmSettings::frmSettings(frmMain* main) : QDialog(main), main_(main)
         cmdFontChange[k]->setAccessibleName(Caption_Plain(LangText(1051 + k)));
     }
     cmdFontChange[4]->setText(LangText(1057));
+    chkAutostart->setText(LangText(1075));
     cmdButton[0]->setText(LangText(1058));
     cmdButton[1]->setText(LangText(1059));
 
@@ -179,6 +186,7 @@ frmSettings::~frmSettings() { main_->Menues_ChangeMode(true); }
 
 void frmSettings::GUI_LoadSettings()
 {
+    chkAutostart->setChecked(Autostart_IsOn(Autostart_EntryPath()));
     const AssistUserSettings* s = assistState().currentSettings();
     if (!s)
         return;
@@ -238,9 +246,24 @@ bool frmSettings::GUI_SaveSettings()
     s->AutoInsertMaxWordCount = txtLength[1]->text().toInt();
     s->UseLXFonts = optOption[0]->isChecked();
     s->AlarmSoundFile = Check[5]->isChecked() ? txtSoundFile->text() : QString();
+    Autostart_Apply();
     main_->GUI_SetUserFonts();
     accept();
     return true;
+}
+
+void frmSettings::Autostart_Apply()
+{
+    const QString path = Autostart_EntryPath();
+    const bool on = chkAutostart->isChecked();
+    // An entry the user has already (or a switched-off one) stays as it is.
+    if (on == Autostart_IsOn(path))
+        return;
+    QString error;
+    if (!Autostart_Set(path, on, QCoreApplication::applicationFilePath(), &error))
+        ErrorReport(QStringLiteral("Cannot change the autostart entry."),
+                    QStringLiteral("frmSettings_Autostart_Apply(") + path + QLatin1Char(')'), error,
+                    false);
 }
 
 void frmSettings::Fonts_EnableOwn(bool own)

@@ -44,6 +44,8 @@ public:
     std::array<QCheckBox*, 8> CheckFonts{};
     std::array<QPushButton*, 5> cmdFontChange{};
     std::array<QPushButton*, 2> cmdButton{};
+    // Start with the desktop: shows and sets the user's autostart entry.
+    QCheckBox* chkAutostart = nullptr;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -53,6 +55,7 @@ private:
     void Font_Change(int slot);
     void Fonts_SetDefault();
     void SoundFile_Choose();
+    void Autostart_Apply();
 
     frmMain* main_ = nullptr;
 };

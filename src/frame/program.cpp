@@ -42,12 +42,17 @@ Program::~Program()
         g_current = previous_;
 }
 
+QString Program_SharedDir(const QString& executableDir)
+{
+    return QDir::cleanPath(executableDir + QStringLiteral("/../share/lexmera"));
+}
+
 QString ProgramDir_Resolve(const QString& variable, const QString& executableDir,
                            const QString& userDataDir)
 {
     if (!variable.isEmpty())
         return QDir::cleanPath(QDir(variable).absolutePath());
-    const QString exe = QDir::cleanPath(QDir(executableDir).absolutePath());
+    QString exe = QDir::cleanPath(QDir(executableDir).absolutePath());
     // Installed programs stand below one of these, even when root could write there.
     static const QStringList systemPrefixes = {QStringLiteral("/usr"),  QStringLiteral("/bin"),
                                                QStringLiteral("/sbin"), QStringLiteral("/opt"),
@@ -55,8 +60,12 @@ QString ProgramDir_Resolve(const QString& variable, const QString& executableDir
     bool system = false;
     for (const QString& prefix : systemPrefixes)
         system = system || exe == prefix || exe.startsWith(prefix + QLatin1Char('/'));
+    // An installed tree (bin/ beside share/lexmera/) stays read-only for its programs
+    // wherever it stands and whoever runs it: an unpacked package, a prefix in the home.
+    const bool installed = QFileInfo(exe).fileName() == QLatin1String("bin") &&
+                           QFileInfo(Program_SharedDir(exe)).isDir();
     const QFileInfo info(exe);
-    if (!system && info.isDir() && info.isWritable())
+    if (!system && !installed && info.isDir() && info.isWritable())
         return exe;
     return QDir::cleanPath(QDir(userDataDir).absolutePath());
 }

@@ -141,9 +141,14 @@ private:
     Program* previous_ = nullptr;
 };
 
+// The folder an installed program's shared files (the manual) stand in: share/lexmera
+// beside its bin folder.
+QString Program_SharedDir(const QString& executableDir);
+
 // Where a program keeps its data: the folder the variable names when it names one; the
-// executable's folder when it is writable and outside the system's folders (the build
-// tree, a portable copy); otherwise the per-user data folder. Both programs use it.
+// executable's folder when it is writable, outside the system's folders and not an
+// installed tree (the build tree, a portable copy); otherwise the per-user data folder.
+// Both programs use it.
 QString ProgramDir_Resolve(const QString& variable, const QString& executableDir,
                            const QString& userDataDir);
 

@@ -165,7 +165,7 @@ void frmStartScreen::HelpPage_Open(bool faq)
     const HelpPage page = faq ? Help_FaqPage(p.lang().ID) : Help_ManualPage(p.lang().ID);
     const QString path = p.ProgramDir() + QLatin1Char('/') + page.fileName;
     System_CopyFileFromRes(page.resource, path);
-    Help_ProvideDocument(p.ProgramDir(), Help_SharedDir(QCoreApplication::applicationDirPath()),
+    Help_ProvideDocument(p.ProgramDir(), Program_SharedDir(QCoreApplication::applicationDirPath()),
                          page.document);
     if (File_Exists(path))
         ShellOpen(path);

@@ -3,7 +3,6 @@
 #include "frame/addresses.h"
 #include "frame/clock.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -61,9 +60,4 @@ void Help_ProvideDocument(const QString& programDir, const QString& sharedDir,
     if (document.isEmpty() || QFileInfo::exists(target) || !QFileInfo(source).isFile())
         return;
     QFile::copy(source, target);
-}
-
-QString Help_SharedDir(const QString& executableDir)
-{
-    return QDir::cleanPath(executableDir + QStringLiteral("/../share/lexmera"));
 }

@@ -38,5 +38,3 @@ HelpPage Help_ManualPage(const QString& packId);
 // the document from there unless ProgramDir holds it already.
 void Help_ProvideDocument(const QString& programDir, const QString& sharedDir,
                           const QString& document);
-// The installed shared folder beside the executable's bin/ folder.
-QString Help_SharedDir(const QString& executableDir);

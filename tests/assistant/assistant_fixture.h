@@ -5,11 +5,13 @@
 #include "assistant/assist_settings.h"
 #include "assistant/assistant_state.h"
 #include "assistant/frm_main.h"
+#include "assistant/frm_settings.h"
 #include "support/test_support.h"
 #include "users/accounts.h"
 
 #include <QDir>
 #include <QFile>
+#include <memory>
 
 class AssistantProgram : public TestProgram {
 public:
@@ -88,3 +90,16 @@ inline void AssistantSession_Open(AssistantProgram& t, assistant::frmMain& m)
     m.List_New();
     m.Mode_Change(assistant::frmMain::ModeWords);
 }
+
+// Anna logged in, the main window loaded, and the settings window over it.
+struct SettingsWindow {
+    explicit SettingsWindow(AssistantProgram& t)
+    {
+        t.logInAnna();
+        main.Form_Load();
+        dlg = std::make_unique<assistant::frmSettings>(&main);
+        dlg->GUI_LoadSettings();
+    }
+    assistant::frmMain main;
+    std::unique_ptr<assistant::frmSettings> dlg;
+};

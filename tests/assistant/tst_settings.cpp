@@ -257,21 +257,6 @@ void TestAssistantSettings::twoProgramsSaveInTurn()
     QCOMPARE(storedText(t.settingsFile(), "Name"), QString("Anna"));
 }
 
-namespace {
-// Anna logged in, the main window loaded, and the settings window over it.
-struct SettingsWindow {
-    explicit SettingsWindow(AssistantProgram& t)
-    {
-        t.logInAnna();
-        main.Form_Load();
-        dlg = std::make_unique<frmSettings>(&main);
-        dlg->GUI_LoadSettings();
-    }
-    frmMain main;
-    std::unique_ptr<frmSettings> dlg;
-};
-} // namespace
-
 void TestAssistantSettings::windowShowsAndApplies()
 {
     AssistantProgram t;

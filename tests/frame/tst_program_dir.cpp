@@ -40,6 +40,14 @@ void TestProgramDir::resolve_data()
     QTest::addRow("prefix_look_alike") << ""
                                        << "@/usr"
                                        << "@/usr";
+    // An unpacked package or a prefix in the home: the tree is not the data folder, even
+    // for a user who could write into it.
+    QTest::addRow("installed_tree") << ""
+                                    << "@/root/usr/bin"
+                                    << "-";
+    QTest::addRow("bin_without_shared_folder") << ""
+                                               << "@/portable/bin"
+                                               << "@/portable/bin";
     QTest::addRow("own_folder_gone") << ""
                                      << "@/gone"
                                      << "-";
@@ -56,6 +64,9 @@ void TestProgramDir::resolve()
     QTemporaryDir tmp;
     QVERIFY(tmp.isValid());
     QVERIFY(QDir(tmp.path()).mkdir("usr"));
+    QVERIFY(QDir(tmp.path()).mkpath("root/usr/bin"));
+    QVERIFY(QDir(tmp.path()).mkpath("root/usr/share/lexmera"));
+    QVERIFY(QDir(tmp.path()).mkpath("portable/bin"));
     QFile file(tmp.path() + "/file");
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.close();

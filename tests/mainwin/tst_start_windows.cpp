@@ -1,6 +1,7 @@
 // The tips window and the start dialog: which tip shows, where links and steps lead,
 // and the flags their boxes set.
 #include "frame/clock.h"
+#include "frame/program.h"
 #include "frame/wrap_check_box.h"
 #include "main/main_state.h"
 #include "mainwin/frm_hints.h"
@@ -166,7 +167,7 @@ void TestStartWindows::manualFromSharedFolder()
         return bytes.isEmpty() || (f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size());
     };
     QVERIFY(place("data", inProgramDir) && place("share/lexmera", inShared));
-    Help_ProvideDocument(tmp.path() + "/data", Help_SharedDir(tmp.path() + "/bin"), document);
+    Help_ProvideDocument(tmp.path() + "/data", Program_SharedDir(tmp.path() + "/bin"), document);
     QFile f(tmp.path() + "/data/" + document);
     QCOMPARE(f.exists(), !expected.isEmpty());
     QVERIFY(expected.isEmpty() || (f.open(QIODevice::ReadOnly) && f.readAll() == expected));
