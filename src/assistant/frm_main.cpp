@@ -80,6 +80,13 @@ frmMain::frmMain(QWidget* parent)
     TimerClipboard = new QTimer(this);
     TimerClipboard->setInterval(2000);
     connect(TimerClipboard, &QTimer::timeout, this, &frmMain::TimerClipboard_Timer);
+    alertTimer_ = new QTimer(this);
+    alertTimer_->setSingleShot(true);
+    alertTimer_->setInterval(300);
+    connect(alertTimer_, &QTimer::timeout, this, [this] {
+        if (isVisible() && !isActiveWindow())
+            QApplication::alert(this);
+    });
 
     // Where the platform tells of clipboard changes, they are taken at once; the timer
     // stays for the platforms that send nothing.
@@ -112,6 +119,9 @@ frmMain::frmMain(QWidget* parent)
 
 frmMain::~frmMain()
 {
+    // Its filter of the fields' events must not outlive this class's part of the window.
+    delete capturePanel_;
+    capturePanel_ = nullptr;
     if (Program::current() && dynamic_cast<AssistantState*>(prog().records())) {
         assistState().mainWindow = nullptr;
         if (assistState().wordList == words_.get())
@@ -523,10 +533,7 @@ void frmMain::Window_AlertUnlessActive()
 {
     // The window system answers an activation later, and may refuse it (focus stealing
     // prevention): then the window at least asks for the user's attention.
-    QTimer::singleShot(300, this, [this] {
-        if (isVisible() && !isActiveWindow())
-            QApplication::alert(this);
-    });
+    alertTimer_->start();
 }
 
 void frmMain::AutoInsert_Set(bool on, bool hideWindow)

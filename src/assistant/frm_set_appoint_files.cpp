@@ -73,6 +73,8 @@ frmSetAppointFiles::frmSetAppointFiles(QWidget* parent) : QDialog(parent)
     connect(cmdButton[0], &QPushButton::clicked, this, &QDialog::accept);
     connect(cmdButton[1], &QPushButton::clicked, this, &QDialog::reject);
     Form_Centre(this);
+    // The path box only shows what the file dialog chose.
+    cmdChoose->setFocus();
 }
 
 void frmSetAppointFiles::OptionFiles_Load()
