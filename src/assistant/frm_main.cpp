@@ -1,6 +1,7 @@
 #include "assistant/frm_main.h"
 
 #include "assistant/assistant_state.h"
+#include "assistant/frm_file_handler.h"
 #include "assistant/frm_info.h"
 #include "assistant/frm_login.h"
 #include "assistant/frm_settings.h"
@@ -86,6 +87,9 @@ frmMain::frmMain(QWidget* parent)
         connect(field, &QLineEdit::returnPressed, this, &frmMain::Entry_Save);
     connect(ToolbarButtons[BtnNew], &QAction::triggered, this, [this] { File_New(true, false); });
     connect(ToolbarButtons[BtnSave], &QAction::triggered, this, [this] { File_Save(); });
+    connect(ToolbarButtons[BtnOpen], &QAction::triggered, this, [this] { File_Load(true); });
+    connect(SaveAs, &QAction::triggered, this, [this] { File_SaveAs(); });
+    connect(ToolbarButtons[BtnExport], &QAction::triggered, this, [this] { File_Export(); });
 
     buildTray();
     assistState().mainWindow = this;
@@ -641,10 +645,46 @@ void frmMain::File_New(bool ask, bool keepLast)
 void frmMain::File_Save()
 {
     const QString& name = assistState().ListName;
-    if (name == ListName_NoName())
+    if (name == ListName_NoName()) {
+        File_SaveAs();
         return;
+    }
     if (words_->File_SaveLXA(name))
         File_Changes(false);
+    FileName_OutPut();
+}
+
+void frmMain::File_Load(bool ask)
+{
+    if (ask && assistState().ListChanged) {
+        Window_ShowOnTop(this, false);
+        const MsgAnswer answer =
+            prog().ui().message(LangText(950), MsgIcon::Warning, MsgButtons::YesNo);
+        Window_ShowOnTop(this, true);
+        if (answer != MsgAnswer::Yes)
+            return;
+    }
+    FileDialog_Run(int(FileRole::OpenList));
+}
+
+void frmMain::File_SaveAs() { FileDialog_Run(int(FileRole::SaveList)); }
+
+void frmMain::File_Export() { FileDialog_Run(int(FileRole::ExportUnit)); }
+
+void frmMain::FileDialog_Run(int role)
+{
+    withClipboardPaused([this, role] {
+        Window_ShowOnTop(this, false);
+        Menues_ChangeMode(false);
+        const FileHandlerChoice choice = AssistFileHandler_Show(FileRole(role), this, words_.get());
+        Window_ShowOnTop(this, true);
+        Menues_ChangeMode(true);
+        if (choice.chosen && FileRole(role) == FileRole::OpenList)
+            for (QLineEdit* field : txtInput)
+                field->clear();
+    });
+    File_Changes(words_->list.changed);
+    Entries_LoadToList();
     FileName_OutPut();
 }
 

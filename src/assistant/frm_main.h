@@ -88,8 +88,15 @@ public:
     void Entries_LoadToList();
     // Starts an empty list; with `ask`, unsaved changes are only dropped after a question.
     void File_New(bool ask, bool keepLast);
-    // Saves the list to its file; an unnamed list waits for the file dialog.
+    // Saves the list to its file; an unnamed list is named in the file dialog.
     void File_Save();
+    // Opens a list through the file dialog; with `ask`, unsaved changes are only dropped
+    // after a question.
+    void File_Load(bool ask);
+    // Saves the list under a name chosen in the file dialog.
+    void File_SaveAs();
+    // Exports the list as a unit through the file dialog.
+    void File_Export();
     // One look at the clipboard: an acceptable new text goes into the Foreign field.
     void TimerClipboard_Timer();
 
@@ -137,6 +144,8 @@ private:
     bool List_SaveOrAsk(int questionText);
     // Runs a dialog with the clipboard timer stopped, and starts it again if it ran.
     template <typename Show> void withClipboardPaused(Show&& show);
+    // Runs the file dialog in a word-list role and shows the list it left.
+    void FileDialog_Run(int role);
     void Timer_Timer();
 
     std::unique_ptr<WordListFile> words_;

@@ -2,6 +2,7 @@
 
 #include "assistant/assistant_state.h"
 #include "assistant/autostart.h"
+#include "assistant/frm_file_handler.h"
 #include "assistant/frm_main.h"
 #include "assistant/window_placement.h"
 #include "frame/error_report.h"
@@ -14,7 +15,6 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QCoreApplication>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QFontDialog>
 #include <QGroupBox>
@@ -308,12 +308,9 @@ void frmSettings::Fonts_SetDefault()
 
 void frmSettings::SoundFile_Choose()
 {
-    QFileDialog dlg(this, Caption_Plain(LangText(1043)), assistState().UserFolder, LangText(904));
-    dlg.setObjectName(QStringLiteral("frmSoundFile"));
-    dlg.setOption(QFileDialog::DontUseNativeDialog);
-    dlg.setFileMode(QFileDialog::ExistingFile);
-    if (prog().ui().showModal(&dlg) == QDialog::Accepted && !dlg.selectedFiles().isEmpty())
-        txtSoundFile->setText(dlg.selectedFiles().constFirst());
+    const FileHandlerChoice choice = AssistFileHandler_Show(FileRole::AlarmSound, this);
+    if (choice.chosen)
+        txtSoundFile->setText(choice.path);
 }
 
 bool frmSettings::eventFilter(QObject* watched, QEvent* event)

@@ -4,6 +4,7 @@
 #include "frame/clock.h"
 #include "frame/date_format.h"
 #include "frame/error_report.h"
+#include "frame/file_ops.h"
 #include "frame/file_utils.h"
 #include "frame/interaction.h"
 #include "frame/program.h"
@@ -19,7 +20,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QTemporaryFile>
 
 #include <algorithm>
 #include <functional>
@@ -40,106 +40,13 @@ QString twinOf(const QString& unitPath)
     return unitPath.left(unitPath.size() - kUnitExtension.size()) + kTwinExtension;
 }
 
-SystemError outsideError()
-{
-    return {75,
-            QStringLiteral("The path lies outside the user's folder or passes through a link.")};
-}
-SystemError accessError() { return {75, QStringLiteral("Path/File access error")}; }
-
 // Listing a large tree or folder lets the window repaint; the dialog is disabled meanwhile.
 void processPending() { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); }
-
-QString swapCase(const QString& text)
-{
-    QString out = text;
-    for (QChar& c : out)
-        c = c.isUpper() ? c.toLower() : c.isLower() ? c.toUpper() : c;
-    return out;
-}
-
-bool platformIgnoresCase()
-{
-#if defined(Q_OS_WIN) || defined(Q_OS_MACOS)
-    return true;
-#else
-    return false;
-#endif
-}
-
-// Whether the other spelling of an entry of `dir` finds it; nullopt when no entry tells.
-std::optional<bool> askWithEntries(const QDir& dir, const QStringList& entries)
-{
-    for (const QString& name : entries) {
-        const QString other = swapCase(name);
-        if (other == name || entries.contains(other))
-            continue;
-        return QFileInfo::exists(dir.filePath(other));
-    }
-    return std::nullopt;
-}
-
-QStringList allEntries(const QDir& dir)
-{
-    return dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-}
 
 // The absolute path of the unit of that name in the selected folder.
 QString unitPathOf(const LibraryState& state, const QString& name)
 {
     return state.selectedFolderPath() + QLatin1Char('/') + name + kUnitExtension;
-}
-
-// True when the two paths name one file: the same text, one file reached two ways, or
-// spellings that differ only in case on a file system that ignores case.
-bool samePlace(const QString& source, const QString& target)
-{
-    if (source == target)
-        return true;
-    const QFileInfo s(source);
-    const QFileInfo t(target);
-    if (s.exists() && t.exists() && s.canonicalFilePath() == t.canonicalFilePath())
-        return true;
-    return source.compare(target, Qt::CaseInsensitive) == 0 && Folder_IgnoresCase(t.absolutePath());
-}
-
-// Deletes a file where it exists, read-only or not.
-std::optional<SystemError> removeIfThere(const QString& path)
-{
-    if (!QFileInfo::exists(path) && !QFileInfo(path).isSymLink())
-        return std::nullopt;
-    if (!File_DeactivateReadOnly(path))
-        return accessError();
-    QFile f(path);
-    if (!f.remove())
-        return fileSystemError(f);
-    return std::nullopt;
-}
-
-// Moves or copies source to target. An existing target is replaced by one rename, so
-// whenever the operation stops, the target is the old unit or the new one, never neither;
-// a copy is written beside the target first.
-std::optional<SystemError> replaceWith(const QString& source, const QString& target, bool move)
-{
-    if (QFileInfo::exists(target) && !File_DeactivateReadOnly(target))
-        return accessError();
-    QString reason;
-    if (move && TextFile::renameOver(source, target, &reason))
-        return std::nullopt;
-    // A copy, or a move to another file system: the bytes, then the source goes.
-    QFile from(source);
-    if (!from.open(QIODevice::ReadOnly))
-        return fileSystemError(from);
-    const QByteArray bytes = from.readAll();
-    if (from.error() != QFileDevice::NoError)
-        return fileSystemError(from);
-    from.close();
-    const TextFile::WriteResult written = TextFile::writeBytes(target, bytes);
-    if (!written.ok)
-        return SystemError{75, written.error};
-    if (move && !from.remove())
-        return fileSystemError(from);
-    return std::nullopt;
 }
 
 // Stored keys use '\' between folders, so a name holding one would read back as another
@@ -273,35 +180,10 @@ QString Library_UserFolder()
     return name.isEmpty() ? QString() : prog().UsersDir() + QLatin1Char('/') + name;
 }
 
-bool Folder_IgnoresCase(const QString& folder)
-{
-    const QDir dir(folder);
-    if (const auto answer = askWithEntries(dir, allEntries(dir)))
-        return *answer;
-    // An empty folder: ask about its own name, or the nearest name above it with letters.
-    for (QFileInfo fi(QDir::cleanPath(dir.absolutePath())); !fi.fileName().isEmpty();
-         fi = QFileInfo(fi.absolutePath())) {
-        const QDir parent = fi.dir();
-        if (const auto answer = askWithEntries(parent, {fi.fileName()})) {
-            if (!*answer)
-                return false;
-            // The other spelling exists: the same entry, unless the parent lists both.
-            return !allEntries(parent).contains(swapCase(fi.fileName()));
-        }
-    }
-    QTemporaryFile probe(dir.filePath(QStringLiteral("lexmera-case-XXXXXX")));
-    if (probe.open())
-        return QFileInfo::exists(dir.filePath(swapCase(QFileInfo(probe.fileName()).fileName())));
-    return platformIgnoresCase();
-}
-
 bool Library_IsInsideUserFolder(const QString& path, bool allowUserFolder)
 {
-    const QString userFolder = Library_UserFolder();
-    if (userFolder.isEmpty() || path.isEmpty() || UserFile_CheckInside(Library_UserName(), path))
-        return false;
-    // The check passed, so the path is spelt as the user's folder or below it.
-    return allowUserFolder || QDir::fromNativeSeparators(path).size() > userFolder.size();
+    const QString user = Library_UserName();
+    return !user.isEmpty() && FolderLimit{user}.allows(path, allowUserFolder);
 }
 
 // ---- Loading the tree and the file list ----
@@ -359,8 +241,8 @@ QList<UnitRow> Files_UnitsGetAll(const QString& folderPath, bool* namesLeftOut)
     // Asked once for the folder, not for each unit.
     if (!Library_IsInsideUserFolder(folderPath, true)) {
         ErrorReport(QStringLiteral("An error occurred while converting a file!"),
-                    QStringLiteral("frmFileHandler_Files_UnitsGetAll()"), outsideError().details(),
-                    false);
+                    QStringLiteral("frmFileHandler_Files_UnitsGetAll()"),
+                    FileOps_OutsideError().details(), false);
         return rows;
     }
     // What a killed save left behind is of no use to anybody.
@@ -466,12 +348,12 @@ bool Files_CreateDir(LibraryState& state)
         return false;
     };
     if (!Library_IsInsideUserFolder(target))
-        return fail(outsideError());
+        return fail(FileOps_OutsideError());
     if (!System_CreateDir(parent, name))
         return false;
     const int node = state.tree.Files_AddNode(target);
     if (node < 0)
-        return fail(accessError());
+        return fail(FileOps_AccessError());
     state.tree.Files_SortAllNodes();
     state.selectedNode = node;
     state.selectedUnit.clear();
@@ -514,9 +396,9 @@ LibraryOpResult Files_PasteSourceFile(LibraryState& state, const QStringList& li
     };
     if (!Library_IsInsideUserFolder(source) || !Library_IsInsideUserFolder(target) ||
         !Library_IsInsideUserFolder(sourceTwin) || !Library_IsInsideUserFolder(targetTwin))
-        return fail(outsideError());
+        return fail(FileOps_OutsideError());
 
-    const bool same = samePlace(source, target);
+    const bool same = File_SamePlace(source, target);
     // A unit of that name on disk is asked about even when the list does not show it.
     if (listedNames.contains(name) || (!same && QFileInfo::exists(target))) {
         if (ask(LangText(583) + QStringLiteral(" \"") + name + QStringLiteral("\" ") +
@@ -531,24 +413,24 @@ LibraryOpResult Files_PasteSourceFile(LibraryState& state, const QStringList& li
 
     const QString targetKey = Path_GetUserRelative(target);
     if (state.clipboard.Mode == ClipMode::Cut) {
-        if (const auto e = replaceWith(source, target, true))
+        if (const auto e = File_ReplaceWith(source, target, true))
             return fail(*e);
-        if (const auto e = removeIfThere(targetTwin))
+        if (const auto e = File_RemoveIfThere(targetTwin))
             return fail(*e);
         if (QFileInfo::exists(sourceTwin))
-            if (const auto e = replaceWith(sourceTwin, targetTwin, true))
+            if (const auto e = File_ReplaceWith(sourceTwin, targetTwin, true))
                 return fail(*e);
         state.clipboard.clear();
         Tends_DeleteUnit(targetKey);
         Tends_RenameUnit(source, target);
     } else {
         const bool replaced = QFileInfo::exists(target) || QFileInfo::exists(targetTwin);
-        if (const auto e = replaceWith(source, target, false))
+        if (const auto e = File_ReplaceWith(source, target, false))
             return fail(*e);
-        if (const auto e = removeIfThere(targetTwin))
+        if (const auto e = File_RemoveIfThere(targetTwin))
             return fail(*e);
         if (QFileInfo::exists(sourceTwin))
-            if (const auto e = replaceWith(sourceTwin, targetTwin, false))
+            if (const auto e = File_ReplaceWith(sourceTwin, targetTwin, false))
                 return fail(*e);
         if (replaced)
             Tends_DeleteUnit(targetKey);
@@ -594,9 +476,9 @@ LibraryOpResult Files_KillFileOrDir(LibraryState& state)
         const QString twin = twinOf(path);
         if (!Library_IsInsideUserFolder(path) || !Library_IsInsideUserFolder(twin))
             return fail();
-        if (removeIfThere(path))
+        if (File_RemoveIfThere(path))
             return fail();
-        if (removeIfThere(twin)) {
+        if (File_RemoveIfThere(twin)) {
             path = twin;
             return fail();
         }
@@ -650,9 +532,9 @@ LibraryOpResult Files_RenameFileOrDir(LibraryState& state)
         }
         if (!Library_IsInsideUserFolder(oldPath) || !Library_IsInsideUserFolder(newPath) ||
             QFileInfo(oldPath).isSymLink())
-            return fail(outsideError());
+            return fail(FileOps_OutsideError());
         if (!QDir(parentPath).rename(oldName, name))
-            return fail(accessError());
+            return fail(FileOps_AccessError());
         Tends_RenameFolder(oldPath, newPath);
         state.tree.renameNode(state.selectedNode, name);
         return LibraryOpResult::Done;
@@ -684,14 +566,14 @@ LibraryOpResult Files_RenameFileOrDir(LibraryState& state)
     const QString newTwin = twinOf(newPath);
     if (!Library_IsInsideUserFolder(oldPath) || !Library_IsInsideUserFolder(newPath) ||
         !Library_IsInsideUserFolder(oldTwin) || !Library_IsInsideUserFolder(newTwin))
-        return fail(outsideError());
+        return fail(FileOps_OutsideError());
     QFile unit(oldPath);
     if (!unit.rename(newPath))
         return fail(fileSystemError(unit));
     if (QFileInfo::exists(oldTwin)) {
         // A list left behind by a unit of the new name that is gone makes room.
         if (QFileInfo::exists(newTwin)) {
-            if (const auto e = removeIfThere(newTwin))
+            if (const auto e = File_RemoveIfThere(newTwin))
                 return fail(*e);
             Tends_DeleteUnit(Path_GetUserRelative(newPath));
         }
@@ -734,7 +616,8 @@ LibrarySaveResult Library_SaveUnit(const LibraryState& state, const QString& nam
     if (state.selectedNode < 0 || !Library_IsInsideUserFolder(path)) {
         ErrorReport(QStringLiteral("An error occurred while saving a file."),
                     QStringLiteral("frmFileHandler.Files_SaveUnit()"),
-                    outsideError().details() + QStringLiteral("\nFile: ") + shown(path), false);
+                    FileOps_OutsideError().details() + QStringLiteral("\nFile: ") + shown(path),
+                    false);
         return LibrarySaveResult::NotSaved;
     }
     editorUnit().props.Description = description;

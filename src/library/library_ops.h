@@ -7,6 +7,8 @@
 // Paths inside the program use '/'. A folder "relative" to UsersDir is, for example,
 // "Anna/English"; a tree key is the same with a trailing '/'.
 
+#include "frame/file_ops.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -92,9 +94,6 @@ enum class LibrarySaveResult { Saved, NotSaved, InvalidName };
 QString Library_UserName();
 QString Library_UserFolder();
 
-// Whether names in this folder are compared without regard to case, asked of the file
-// system at run time.
-bool Folder_IgnoresCase(const QString& folder);
 // True when the path, or for a path that does not exist yet its folder, resolves (links
 // followed) to a place inside the user's folder; the user's folder itself counts only
 // with allowUserFolder.

@@ -3,6 +3,7 @@
 // assistant's user, and the window filled as it first shows.
 
 #include "assistant/assistant_state.h"
+#include "assistant/frm_file_handler.h"
 #include "assistant/frm_info.h"
 #include "assistant/frm_login.h"
 #include "assistant/frm_main.h"
@@ -16,8 +17,10 @@
 // The windows in the order of AssistantWindow_Names().
 inline QStringList AssistantWindow_Names()
 {
-    return {"assistant_login", "assistant_main_words", "assistant_main_diary", "assistant_settings",
-            "assistant_info"};
+    return {"assistant_login",      "assistant_main_words", "assistant_main_diary",
+            "assistant_settings",   "assistant_info",       "assistant_file_open",
+            "assistant_file_save",  "assistant_file_sound", "assistant_file_unit",
+            "assistant_file_export"};
 }
 
 // The test program as the assistant, with Anna logged in.
@@ -61,6 +64,14 @@ inline std::unique_ptr<QWidget> AssistantWindow_Build(int index,
     }
     case 4:
         return std::make_unique<assistant::frmInfo>(main.get());
+    case 5:
+    case 6:
+    case 7:
+    case 8:
+    case 9:
+        assistState().UserFolder = prog().UsersDir() + QStringLiteral("/Anna/");
+        return std::make_unique<assistant::frmFileHandler>(FileRole(index - 4), &main->words(),
+                                                           main.get());
     default:
         return nullptr;
     }
