@@ -124,16 +124,17 @@ void frmFileHandler::createControls()
     tbButtons[BtnView]->setMenu(viewMenu);
     if (auto* b = qobject_cast<QToolButton*>(tbToolBar->widgetForAction(tbButtons[BtnView])))
         b->setPopupMode(QToolButton::InstantPopup);
-    layout->addWidget(tbToolBar, 0, 0, 1, 2);
+    layout->addWidget(tbToolBar, 0, 0, 1, 3);
 
     cmbDrive = new QComboBox(this);
     cmbDrive->setObjectName(QStringLiteral("cmbDrive"));
     for (const QFileInfo& drive : QDir::drives())
         cmbDrive->addItem(QDir::toNativeSeparators(drive.absolutePath()));
-    layout->addWidget(cmbDrive, 0, 2, 1, 2);
+    layout->addWidget(cmbDrive, 0, 3);
 
     lstFolders = new QListWidget(this);
     lstFolders->setObjectName(QStringLiteral("lstFolders"));
+    lstFolders->setIconSize(QSize(16, 16));
     layout->addWidget(lstFolders, 1, 0, 1, 2);
     lvFiles = new QTreeWidget(this);
     lvFiles->setObjectName(QStringLiteral("lvFiles"));
@@ -195,6 +196,7 @@ void frmFileHandler::createControls()
     txtProperty1 = new QPlainTextEdit(frmProperties);
     txtProperty1->setObjectName(QStringLiteral("txtProperty1"));
     txtProperty1->setTabChangesFocus(true);
+    txtProperty1->setFixedHeight(tw(1000));
     lblProperty[0]->setBuddy(txtProperty0);
     lblProperty[1]->setBuddy(txtProperty1);
     props->addWidget(lblProperty[0], 0, 0);

@@ -5,6 +5,7 @@
 #include "assistant/frm_info.h"
 #include "assistant/frm_login.h"
 #include "assistant/frm_settings.h"
+#include "assistant/frm_word_capture.h"
 #include "assistant/window_placement.h"
 #include "assistant/word_list.h"
 #include "frame/addresses.h"
@@ -26,6 +27,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QScreen>
 #include <QSessionManager>
 #include <QStatusBar>
 #include <QSystemTrayIcon>
@@ -206,8 +208,14 @@ void frmMain::buildPanels()
         fields->addWidget(lblInput[k], (k / 2) * 2, k % 2);
         fields->addWidget(txtInput[k], (k / 2) * 2 + 1, k % 2);
     }
+    // The special characters stand below the fields while they are shown.
+    layout->removeWidget(frmFrame[1]);
+    layout->addWidget(frmFrame[1], 1, 0);
+    layout->setRowStretch(1, 1);
     frmFrame[1]->hide();
     frmFrame[2]->hide();
+    capturePanel_ = new WordCapture(*this, *words_, *capture_);
+    capturePanel_->build(frmFrame[0], frmFrame[1]);
 }
 
 void frmMain::buildTray()
@@ -266,6 +274,7 @@ void frmMain::Texts_Set()
     frmFrame[2]->setTitle(LangText(927));
     for (int k = 0; k < 4; ++k)
         lblInput[k]->setText(LangText(929 + k));
+    capturePanel_->Texts_Set();
     mnuDateiEinstellungen->setText(LangText(1070));
     mnuDateiAutoEinfuegen->setText(LangText(1071));
     mnuDateiInfo->setText(LangText(1072));
@@ -339,7 +348,6 @@ void frmMain::Mode_Change(int mode)
         AutoInsert_Set(false);
         SpecialChars_Set(false);
     }
-    frmFrame[1]->lower();
 }
 
 void frmMain::FileName_OutPut()
@@ -363,6 +371,7 @@ void frmMain::List_New()
         field->clear();
     a.ListName = ListName_NoName();
     File_Changes(false);
+    Entries_LoadToList();
     FileName_OutPut();
 }
 
@@ -509,9 +518,31 @@ bool frmMain::autoInsertOn() const { return ToolbarButtons[BtnAutoInsert]->isChe
 
 void frmMain::SpecialChars_Set(bool shown)
 {
+    const bool wasShown = frmFrame[1]->isVisible() || (!isVisible() && specialCharsShown());
     ToolbarButtons[BtnSpecialChars]->setChecked(shown);
+    // Taken before the panel's own room makes the window grow.
+    QRect frame = geometry();
     frmFrame[1]->setVisible(shown);
-    frmFrame[1]->lower();
+    if (shown == wasShown)
+        return;
+    // The window's least size follows the panel now, not at the next event.
+    centralWidget()->layout()->activate();
+    layout()->activate();
+    if (shown) {
+        // Where the taller window would pass the screen's lower edge, it moves up.
+        const QScreen* s = screen();
+        if (s && frame.top() + tw(5500) > s->availableGeometry().bottom()) {
+            frame.moveTop(frame.top() - tw(2500));
+            keysMovedWindow_ = true;
+        }
+        frame.setHeight(frame.height() + tw(2500));
+    } else {
+        if (keysMovedWindow_)
+            frame.moveTop(frame.top() + tw(2500));
+        keysMovedWindow_ = false;
+        frame.setHeight(std::max(frame.height() - tw(2500), tw(3000)));
+    }
+    setGeometry(frame);
 }
 
 bool frmMain::specialCharsShown() const { return ToolbarButtons[BtnSpecialChars]->isChecked(); }
@@ -621,6 +652,7 @@ void frmMain::Entry_Save()
 
 void frmMain::Entries_LoadToList()
 {
+    capturePanel_->Entries_LoadToList();
     StatusPanels[2]->setText(QString::number(words_->list.shownCount()));
 }
 

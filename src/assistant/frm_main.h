@@ -22,6 +22,8 @@ class WordListFile;
 
 namespace assistant {
 
+class WordCapture;
+
 class frmMain : public QMainWindow {
     Q_OBJECT
 public:
@@ -80,11 +82,12 @@ public:
     void SpecialChars_Set(bool shown);
     bool specialCharsShown() const;
 
-    // The word list of the capture panel.
+    // The word list of the capture panel, and the panel's list box, buttons and keys.
     WordListFile& words() { return *words_; }
+    WordCapture& capturePanel() { return *capturePanel_; }
     // Stores the four fields as an entry, refusing a new duplicate (Enter, Save Entry).
     void Entry_Save();
-    // The count in status panel 3.
+    // Refills the list box and the count in status panel 3; the fields are emptied.
     void Entries_LoadToList();
     // Starts an empty list; with `ask`, unsaved changes are only dropped after a question.
     void File_New(bool ask, bool keepLast);
@@ -150,6 +153,8 @@ private:
 
     std::unique_ptr<WordListFile> words_;
     std::unique_ptr<ClipboardCapture> capture_;
+    WordCapture* capturePanel_ = nullptr;
+    bool keysMovedWindow_ = false;
     int mode_ = 0;
     bool trayNoteShown_ = false;
 };

@@ -2,6 +2,7 @@
 
 #include "frame/program.h"
 
+#include <array>
 #include <iterator>
 
 namespace {
@@ -295,4 +296,25 @@ QString Keys_SpecialCharToolTip(int index)
     if (index < 0 || index >= SpecialCharCount)
         return {};
     return LangText(370 + index);
+}
+
+SpecialCharPlace Keys_SpecialCharPlace(int index)
+{
+    static constexpr std::array<int, 4> RowTop{60, 420, 840, 1200};
+    static constexpr std::array<int, 18> UpperX{60,   420,  780,  1140, 1500, 1860,
+                                                2220, 2640, 3060, 3480, 3840, 4200,
+                                                4560, 4980, 5340, 5700, 6060, 6480};
+    static constexpr std::array<int, 17> LowerX{60,   420,  780,  1140, 1500, 1860,
+                                                2220, 2640, 3060, 3420, 3780, 4140,
+                                                4560, 4920, 5340, 5700, 6120};
+    static constexpr std::array<const char16_t*, 4> RowChars{
+        u"ÀÁÂÃÅÆÄÇÐÈÉÊËÌÍÎÏÑ", u"àáâãåæäçðèéêëìíîïñ", u"ÒÓÔÕØŒÖŠÙÚÛÜÝŸ¿Þ", u"òóôõøœöšùúûüýÿ¡þß"};
+    const QChar c = Keys_SpecialChar(index);
+    for (int row = 0; row < 4; ++row) {
+        const QString chars = QString::fromUtf16(RowChars[row]);
+        const qsizetype k = chars.indexOf(c);
+        if (k >= 0)
+            return {row < 2 ? UpperX[k] : LowerX[k], RowTop[row]};
+    }
+    return {};
 }

@@ -68,3 +68,15 @@ ComposeInput Keys_ComposeKeyPress(int qtKey, Qt::KeyboardModifiers modifiers, co
 constexpr int SpecialCharCount = 69;
 QChar Keys_SpecialChar(int index);
 QString Keys_SpecialCharToolTip(int index);
+// Where the on-screen keyboard shows button `index`: its top left corner in twips, in
+// four rows of accented capitals, small letters and the rest. Every program places the
+// characters alike, so a user finds them where he knows them.
+struct SpecialCharPlace {
+    int Left = 0;
+    int Top = 0;
+};
+SpecialCharPlace Keys_SpecialCharPlace(int index);
+// The side of a button, in twips, and the room the four rows take.
+constexpr int SpecialCharButtonTwips = 375;
+constexpr int SpecialCharRowsWidthTwips = 6915;
+constexpr int SpecialCharRowsHeightTwips = 1620;
