@@ -22,6 +22,8 @@ PACKAGES=(
   fonts-liberation
   # the assistant's tests: a notification-area host under Xvfb, and clicks on its icon
   trayer xdotool
+  # automatic insertion: another program setting the X11 clipboard
+  xclip
   # printing: the print scheduler and a queue that writes PDF files
   cups printer-driver-cups-pdf
   # the install test: checks of the desktop entries and the AppStream data

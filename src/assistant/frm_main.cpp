@@ -614,10 +614,14 @@ void frmMain::TimerClipboard_Timer()
         capture_->take(QGuiApplication::clipboard()->text(), AutoInsertRules::of(*s));
     if (foreign.isEmpty())
         return;
-    show();
+    if (isMinimized())
+        showNormal();
+    else
+        show();
     Window_ShowOnTop(this, true);
     raise();
     activateWindow();
+    // Where the window system keeps the focus where it was, the window asks for attention.
     QApplication::alert(this);
     txtInput[0]->setText(foreign);
     txtInput[1]->setFocus();

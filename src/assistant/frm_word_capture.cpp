@@ -15,6 +15,7 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QPushButton>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -262,7 +263,9 @@ void WordCapture::Text_Paste()
 
 void WordCapture::Check_Clipboard(bool disable)
 {
-    const bool hasText = !disable && !QGuiApplication::clipboard()->text().isEmpty();
+    // Asks for the forms only: a huge clipboard text is not fetched for a button.
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+    const bool hasText = !disable && data && data->hasText();
     main_.ToolbarButtons[frmMain::BtnPaste]->setEnabled(hasText);
 }
 

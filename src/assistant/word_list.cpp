@@ -8,6 +8,8 @@
 
 #include <QFileInfo>
 
+#include <algorithm>
+
 namespace {
 
 const QString& separator()
@@ -287,21 +289,33 @@ UnitWriteResult WordList_Export(const QString& path, WordList& list, const QStri
 
 AutoInsertRules AutoInsertRules::of(const AssistUserSettings& settings)
 {
-    return {settings.AutoInsertType, settings.AutoInsertMaxWordLength,
-            settings.AutoInsertMaxWordCount, settings.AutoInsertIgnoreNewLines == 1};
+    return {settings.AutoInsertType,
+            settings.AutoInsertMaxWordLength,
+            settings.AutoInsertMaxWordCount,
+            settings.AutoInsertIgnoreNewLines == 1,
+            settings.AutoInserSetWordLength == 1,
+            settings.AutoInsertSetWordCount == 1};
 }
 
 bool AutoInsert_TextAcceptable(const QString& text, const AutoInsertRules& rules)
 {
     if (text.size() > 350)
         return false;
+    const bool binary = std::any_of(text.begin(), text.end(), [](QChar c) {
+        const char16_t u = c.unicode();
+        return (u < 0x20 && u != u'\n' && u != u'\r') || u == 0x7F ||
+               u == QChar::ReplacementCharacter || c.isNonCharacter();
+    });
+    if (binary)
+        return false;
     const bool lineBreak = text.contains(QLatin1Char('\n')) || text.contains(QLatin1Char('\r'));
     if (rules.type != 0) {
-        if (text.count(QLatin1Char(' ')) > rules.maxWordCount - 1)
+        if (rules.limitCount && text.count(QLatin1Char(' ')) > rules.maxWordCount - 1)
             return false;
         return !(rules.ignoreNewLines && lineBreak);
     }
-    return !lineBreak && text.size() <= rules.maxWordLength && !text.contains(QLatin1Char(' '));
+    return !lineBreak && (!rules.limitLength || text.size() <= rules.maxWordLength) &&
+           !text.contains(QLatin1Char(' '));
 }
 
 QString ClipboardCapture::take(const QString& clipboardText, const AutoInsertRules& rules)

@@ -115,9 +115,13 @@ struct AutoInsertRules {
     int maxWordLength = 15;
     int maxWordCount = 10;
     bool ignoreNewLines = false;
+    // The check boxes in front of the two limits: a cleared one lifts its limit.
+    bool limitLength = true;
+    bool limitCount = true;
     static AutoInsertRules of(const AssistUserSettings& settings);
 };
-// The acceptance test of a trimmed clipboard text.
+// The acceptance test of a trimmed clipboard text. Beyond the user's rules, a text with
+// control characters or undecodable bytes is no word but binary data, and is refused.
 bool AutoInsert_TextAcceptable(const QString& text, const AutoInsertRules& rules);
 
 // What automatic insertion remembers between clipboard changes.

@@ -3,6 +3,7 @@
 #include "assistant/frm_main.h"
 #include "assistant/frm_settings.h"
 #include "assistant_fixture.h"
+#include "support/x_server.h"
 
 #include <QAction>
 #include <QApplication>
@@ -22,58 +23,39 @@ using assistant::frmMain;
 namespace {
 // The X server and tray host of this test program, or why there are none.
 struct TrayHost {
-    QProcess server;
+    TestXServer server;
     QProcess tray;
-    QString display;
     QString missing;
 
     bool start()
     {
-        const QString xvfb = QStandardPaths::findExecutable("Xvfb");
         const QString trayer = QStandardPaths::findExecutable("trayer");
-        if (xvfb.isEmpty() || trayer.isEmpty() ||
-            QStandardPaths::findExecutable("xdotool").isEmpty()) {
-            missing = "Xvfb, trayer or xdotool is not installed (scripts/install-deps.sh)";
+        if (trayer.isEmpty() || QStandardPaths::findExecutable("xdotool").isEmpty()) {
+            missing = "trayer or xdotool is not installed (scripts/install-deps.sh)";
             return false;
         }
-        // A display number nobody uses.
-        int number = 120 + int(QCoreApplication::applicationPid() % 300);
-        while (QFileInfo::exists(QString("/tmp/.X%1-lock").arg(number)))
-            ++number;
-        display = QString(":%1").arg(number);
-        server.start(xvfb, {display, "-screen", "0", "1024x768x24", "-nolisten", "tcp"});
-        const QString socket = QString("/tmp/.X11-unix/X%1").arg(number);
-        for (int i = 0; i < 100 && !QFileInfo::exists(socket); ++i)
-            QThread::msleep(50);
-        if (!QFileInfo::exists(socket)) {
-            missing = "Xvfb did not start";
+        if (!server.start()) {
+            missing = server.missing;
             return false;
         }
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("DISPLAY", display);
-        tray.setProcessEnvironment(env);
+        tray.setProcessEnvironment(server.environment());
         tray.start(trayer, {"--edge", "top", "--align", "left", "--widthtype", "pixel", "--width",
                             "200", "--height", "32"});
         QProcess wait;
-        wait.setProcessEnvironment(env);
+        wait.setProcessEnvironment(server.environment());
         wait.start("timeout", {"10", "xdotool", "search", "--sync", "--classname", "^panel$"});
         if (!wait.waitForFinished(15000) || wait.exitCode() != 0) {
             missing = "the tray host did not start";
             return false;
         }
-        qputenv("DISPLAY", display.toLocal8Bit());
-        qputenv("QT_QPA_PLATFORM", "xcb");
         return true;
     }
     ~TrayHost()
     {
-        // Asked to end first, so the server removes its lock file.
-        for (QProcess* p : {&tray, &server}) {
-            p->terminate();
-            if (!p->waitForFinished(3000)) {
-                p->kill();
-                p->waitForFinished(3000);
-            }
+        tray.terminate();
+        if (!tray.waitForFinished(3000)) {
+            tray.kill();
+            tray.waitForFinished(3000);
         }
     }
 };

@@ -440,20 +440,33 @@ void TestWordList::acceptable_data()
     QTest::addColumn<bool>("ignoreNewLines");
     QTest::addColumn<QString>("text");
     QTest::addColumn<bool>("accepted");
+    QTest::addColumn<bool>("limits"); // the check boxes in front of the two limits
     const QString tenWords = QStringLiteral("a b c d e f g h i j");
-    QTest::addRow("term_five_letters") << 0 << false << "house" << true;
-    QTest::addRow("term_two_words") << 0 << false << "big house" << false;
-    QTest::addRow("term_fifteen") << 0 << false << QString(15, u'x') << true;
-    QTest::addRow("term_sixteen") << 0 << false << QString(16, u'x') << false;
-    QTest::addRow("term_line_break") << 0 << false << "a\nb" << false;
-    QTest::addRow("phrase_ten_words") << 1 << false << tenWords << true;
-    QTest::addRow("phrase_eleven_words") << 1 << false << tenWords + QStringLiteral(" k") << false;
+    QTest::addRow("term_five_letters") << 0 << false << "house" << true << true;
+    QTest::addRow("term_two_words") << 0 << false << "big house" << false << true;
+    QTest::addRow("term_fifteen") << 0 << false << QString(15, u'x') << true << true;
+    QTest::addRow("term_sixteen") << 0 << false << QString(16, u'x') << false << true;
+    QTest::addRow("term_line_break") << 0 << false << "a\nb" << false << true;
+    QTest::addRow("phrase_ten_words") << 1 << false << tenWords << true << true;
+    QTest::addRow("phrase_eleven_words")
+        << 1 << false << tenWords + QStringLiteral(" k") << false << true;
     QTest::addRow("phrase_double_blank_counts_three")
-        << 1 << false << "a b c d e f g h i  j" << false;
-    QTest::addRow("phrase_two_lines") << 1 << false << "big\r\nhouse" << true;
-    QTest::addRow("phrase_two_lines_ignored") << 1 << true << "big\nhouse" << false;
-    QTest::addRow("phrase_350") << 1 << false << QString(350, u'x') << true;
-    QTest::addRow("phrase_351") << 1 << false << QString(351, u'x') << false;
+        << 1 << false << "a b c d e f g h i  j" << false << true;
+    QTest::addRow("phrase_two_lines") << 1 << false << "big\r\nhouse" << true << true;
+    QTest::addRow("phrase_two_lines_ignored") << 1 << true << "big\nhouse" << false << true;
+    QTest::addRow("phrase_350") << 1 << false << QString(350, u'x') << true << true;
+    QTest::addRow("phrase_351") << 1 << false << QString(351, u'x') << false << true;
+    QTest::addRow("term_sixteen_length_box_cleared")
+        << 0 << false << QString(16, u'x') << true << false;
+    QTest::addRow("phrase_eleven_count_box_cleared")
+        << 1 << false << tenWords + QStringLiteral(" k") << true << false;
+    QTest::addRow("binary_nul") << 1 << false
+                                << QStringLiteral("ab") + QChar(0) + QStringLiteral("c") << false
+                                << true;
+    QTest::addRow("binary_undecodable")
+        << 0 << false << QString::fromUtf8("\xff\xfe\x01") << false << true;
+    QTest::addRow("tab") << 0 << false << "a\tb" << false << true;
+    QTest::addRow("accented_term") << 0 << false << QStringLiteral("déjà") << true << true;
 }
 
 void TestWordList::acceptable()
@@ -462,9 +475,12 @@ void TestWordList::acceptable()
     QFETCH(bool, ignoreNewLines);
     QFETCH(QString, text);
     QFETCH(bool, accepted);
+    QFETCH(bool, limits);
     AutoInsertRules rules;
     rules.type = type;
     rules.ignoreNewLines = ignoreNewLines;
+    rules.limitLength = limits;
+    rules.limitCount = limits;
     QCOMPARE(AutoInsert_TextAcceptable(text, rules), accepted);
 }
 
