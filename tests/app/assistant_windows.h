@@ -17,10 +17,17 @@
 // The windows in the order of AssistantWindow_Names().
 inline QStringList AssistantWindow_Names()
 {
-    return {"assistant_login",      "assistant_main_words", "assistant_main_diary",
-            "assistant_settings",   "assistant_info",       "assistant_file_open",
-            "assistant_file_save",  "assistant_file_sound", "assistant_file_unit",
-            "assistant_file_export"};
+    return {"assistant_login",
+            "assistant_main_words",
+            "assistant_main_diary",
+            "assistant_settings",
+            "assistant_info",
+            "assistant_file_open",
+            "assistant_file_save",
+            "assistant_file_sound",
+            "assistant_file_unit",
+            "assistant_file_export",
+            "assistant_main_special_chars"};
 }
 
 // The test program as the assistant, with Anna logged in.
@@ -48,13 +55,15 @@ inline std::unique_ptr<QWidget> AssistantWindow_Build(int index,
         return std::unique_ptr<QWidget>(d);
     }
     case 1:
-    case 2: {
+    case 2:
+    case 10: {
         // The window itself is the sweep's; it stands alone.
         std::unique_ptr<QWidget> window(main.release());
         auto* m = static_cast<assistant::frmMain*>(window.get());
         m->Menues_ChangeMode(true);
-        m->Mode_Change(index == 1 ? assistant::frmMain::ModeWords : assistant::frmMain::ModeDiary);
+        m->Mode_Change(index == 2 ? assistant::frmMain::ModeDiary : assistant::frmMain::ModeWords);
         m->show();
+        m->SpecialChars_Set(index == 10);
         return window;
     }
     case 3: {
