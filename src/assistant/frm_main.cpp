@@ -497,6 +497,17 @@ void frmMain::Window_ShowFromTray()
     activateWindow();
     if (mode_ == ModeWords)
         txtInput[0]->setFocus();
+    Window_AlertUnlessActive();
+}
+
+void frmMain::Window_AlertUnlessActive()
+{
+    // The window system answers an activation later, and may refuse it (focus stealing
+    // prevention): then the window at least asks for the user's attention.
+    QTimer::singleShot(300, this, [this] {
+        if (isVisible() && !isActiveWindow())
+            QApplication::alert(this);
+    });
 }
 
 void frmMain::AutoInsert_Set(bool on, bool hideWindow)
@@ -621,8 +632,7 @@ void frmMain::TimerClipboard_Timer()
     Window_ShowOnTop(this, true);
     raise();
     activateWindow();
-    // Where the window system keeps the focus where it was, the window asks for attention.
-    QApplication::alert(this);
+    Window_AlertUnlessActive();
     txtInput[0]->setText(foreign);
     txtInput[1]->setFocus();
 }

@@ -75,6 +75,8 @@ public:
     void Window_HideToTray();
     // Shows the window with the focus in the foreign-language field (a tray click).
     void Window_ShowFromTray();
+    // Flashes the window where the window system did not let it take the focus.
+    void Window_AlertUnlessActive();
 
     // Switching it on hides the window unless `hideWindow` is false.
     void AutoInsert_Set(bool on, bool hideWindow = true);
