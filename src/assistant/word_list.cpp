@@ -43,20 +43,6 @@ bool endsWithExtension(const QString& path, QLatin1String extension)
     return path.size() >= 4 && path.endsWith(extension, Qt::CaseInsensitive);
 }
 
-// Where the next "<;>" starts, or -1. A search for its first character alone is the
-// fastest the string class offers, and a list holds few other "<".
-qsizetype separatorAt(QStringView text)
-{
-    for (qsizetype from = 0;;) {
-        const qsizetype at = text.indexOf(u'<', from);
-        if (at < 0 || at + 2 >= text.size())
-            return -1;
-        if (text[at + 1] == u';' && text[at + 2] == u'>')
-            return at;
-        from = at + 1;
-    }
-}
-
 SystemError readError(const TextFile::ReadResult& r)
 {
     return SystemError{r.notFound ? 53 : 75, r.error};
@@ -182,7 +168,7 @@ WordListFileResult WordList_Read(const QString& path, WordList& list, const QStr
         WordListEntry& e = entries.emplace_back();
         QString* const fields[] = {&e.Foreign, &e.Native, &e.Pronunciation, &e.Comments};
         for (QString* field : fields) {
-            const qsizetype at = separatorAt(content);
+            const qsizetype at = Record_FindSeparator(content);
             *field = (at < 0 ? content : content.first(at)).toString();
             if (at < 0)
                 break;

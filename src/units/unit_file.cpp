@@ -53,19 +53,6 @@ double versionValue(QStringView text)
     return text.first(n).toString().toDouble();
 }
 
-// The next "<;>": a search for its first character is much faster than for all three.
-qsizetype findSeparator(QStringView line)
-{
-    for (qsizetype from = 0;;) {
-        const qsizetype lt = line.indexOf(u'<', from);
-        if (lt < 0 || lt + 2 >= line.size())
-            return -1;
-        if (line[lt + 1] == u';' && line[lt + 2] == u'>')
-            return lt;
-        from = lt + 1;
-    }
-}
-
 // Splits a data line into views of its fields; the fields not found stay empty.
 void splitFields(QStringView line, std::array<QStringView, 6>& out)
 {
@@ -73,13 +60,13 @@ void splitFields(QStringView line, std::array<QStringView, 6>& out)
     if (line.size() >= 2 && line.front() == u'"' && line.back() == u'"')
         line = line.sliced(1, line.size() - 2);
     qsizetype field = 0;
-    qsizetype sep = findSeparator(line);
+    qsizetype sep = Record_FindSeparator(line);
     if (sep < 0)
         return;
     while (sep >= 0 && field < 6) {
         out[field++] = line.first(sep);
         line = line.sliced(sep + kSeparator.size());
-        sep = findSeparator(line);
+        sep = Record_FindSeparator(line);
     }
     if (field < 6 && !line.isEmpty())
         out[field] = line;
@@ -154,6 +141,19 @@ void appendHeader(QString& out, const QString& content)
 }
 
 } // namespace
+
+qsizetype Record_FindSeparator(QStringView line)
+{
+    // A search for its first character is much faster than for all three.
+    for (qsizetype from = 0;;) {
+        const qsizetype lt = line.indexOf(u'<', from);
+        if (lt < 0 || lt + 2 >= line.size())
+            return -1;
+        if (line[lt + 1] == u';' && line[lt + 2] == u'>')
+            return lt;
+        from = lt + 1;
+    }
+}
 
 UnitHeadLines FileLXU_ReadHeadLines(const QString& path, int count)
 {

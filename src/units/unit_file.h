@@ -53,6 +53,8 @@ struct UnitWriteResult {
 // Writes the unit in place of any file at the path; on failure the old file stays whole.
 UnitWriteResult Unit_Write(const QString& path, const Unit& unit);
 
+// Where the next field separator "<;>" of a record starts, or -1.
+qsizetype Record_FindSeparator(QStringView line);
 // Splits a data line (with or without its quotes) into its six fields.
 UnitLineFields Files_ParseLineContent(const QString& LineContent);
 UnitHeaderLine Files_ParseHeaderLine(const QString& line);

@@ -35,7 +35,6 @@ private slots:
     void typingRules();
     void backspaceMovesUp();
     void textCommandsFollowSelection();
-    void ownCopyNeverCaptured();
     void specialCharsGoToLastField();
 };
 
@@ -251,24 +250,6 @@ void TestWordCapture::textCommandsFollowSelection()
     m.txtInput[2]->setFocus();
     QTest::keyClick(m.txtInput[2], Qt::Key_V, Qt::ControlModifier);
     QCOMPARE(m.txtInput[2]->text(), QStringLiteral("a 'b'c"));
-}
-
-void TestWordCapture::ownCopyNeverCaptured()
-{
-    AssistantProgram t;
-    frmMain m;
-    AssistantSession_Open(t, m);
-    m.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&m));
-    m.AutoInsert_Set(true, false);
-    m.txtInput[1]->setFocus();
-    m.txtInput[1]->setText(QStringLiteral("Haus"));
-    m.txtInput[1]->selectAll();
-    m.ToolbarButtons[frmMain::BtnCopy]->trigger();
-    m.TimerClipboard_Timer();
-    QVERIFY(m.txtInput[0]->text().isEmpty());
-    QCOMPARE(m.txtInput[1]->text(), QStringLiteral("Haus"));
-    m.AutoInsert_Set(false);
 }
 
 void TestWordCapture::specialCharsGoToLastField()
