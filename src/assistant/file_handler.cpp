@@ -184,7 +184,7 @@ FileOpResult FileHandlerState::Folder_Create()
         prog().ui().inputBox(LangText(978), LangText(979), LangText(980));
     if (!input || input->isEmpty())
         return FileOpResult::Stopped;
-    const QString name = *input;
+    const QString& name = *input;
     if (!Name_IsValidForPath(name)) {
         tell(LangText(12), MsgIcon::Warning);
         return FileOpResult::Stopped;
@@ -255,7 +255,9 @@ FileOpResult FileHandlerState::File_ReName(const QString& name)
         tell(newName + QLatin1Char('\n') + LangText(974), MsgIcon::Critical);
         return FileOpResult::Stopped;
     }
-    const auto refused = limit().check(oldPath) ? limit().check(oldPath) : limit().check(newPath);
+    std::optional<SystemError> refused = limit().check(oldPath);
+    if (!refused)
+        refused = limit().check(newPath);
     QFile file(oldPath);
     if (refused || !file.rename(newPath)) {
         const SystemError error = refused ? *refused : fileSystemError(file);
@@ -296,7 +298,10 @@ FileOpResult FileHandlerState::File_Paste()
                     QStringLiteral("frmFileHandler.File_Paste()"), error.details(), false);
         return FileOpResult::Failed;
     };
-    if (const auto refused = limit().check(source) ? limit().check(source) : limit().check(target))
+    std::optional<SystemError> refused = limit().check(source);
+    if (!refused)
+        refused = limit().check(target);
+    if (refused)
         return fail(*refused);
     const QFileInfo there(target);
     if (there.exists() || there.isSymLink()) {

@@ -241,7 +241,11 @@ void frmFileHandler::createControls()
     connect(tbButtons[BtnCut], &QAction::triggered, this, [this] {
         state_.File_Cut(selectedName());
         // The file stays until it is pasted; its row goes at once.
+        filling_ = true;
         delete lvFiles->currentItem();
+        lvFiles->clearSelection();
+        lvFiles->setCurrentItem(nullptr);
+        filling_ = false;
         txtFileName->clear();
         fileButtons_Refresh(false);
     });
@@ -265,10 +269,12 @@ void frmFileHandler::createControls()
     });
     connect(txtFileName, &QLineEdit::textChanged, this,
             [this](const QString& text) { cmdButton[0]->setEnabled(!text.isEmpty()); });
-    connect(txtFileName, &QLineEdit::returnPressed, this, [this] {
-        if (cmdButton[0]->isEnabled())
-            cmdButton0_Click();
-    });
+    // Elsewhere Enter reaches the action as the default button.
+    if (state_.role() == FileRole::ExportUnit)
+        connect(txtFileName, &QLineEdit::returnPressed, this, [this] {
+            if (cmdButton[0]->isEnabled())
+                cmdButton0_Click();
+        });
     connect(cmdButton[0], &QPushButton::clicked, this, &frmFileHandler::cmdButton0_Click);
     connect(cmdButton[1], &QPushButton::clicked, this, &QDialog::reject);
     cmdButton[0]->setEnabled(false);
@@ -325,7 +331,7 @@ void frmFileHandler::Folder_Change(const QString& folder)
     for (const QString& p : way) {
         const QString name = QFileInfo(p).fileName();
         auto* item =
-            new QListWidgetItem(open, QString(depth * 2, QLatin1Char(' ')) +
+            new QListWidgetItem(open, QString(qsizetype(depth) * 2, QLatin1Char(' ')) +
                                           (name.isEmpty() ? QDir::toNativeSeparators(p) : name));
         item->setData(Qt::UserRole, p);
         lstFolders->addItem(item);
@@ -333,7 +339,8 @@ void frmFileHandler::Folder_Change(const QString& folder)
     }
     lstFolders->setCurrentRow(lstFolders->count() - 1);
     for (const QString& sub : state_.Folders_List()) {
-        auto* item = new QListWidgetItem(closed, QString(depth * 2, QLatin1Char(' ')) + sub);
+        auto* item =
+            new QListWidgetItem(closed, QString(qsizetype(depth) * 2, QLatin1Char(' ')) + sub);
         item->setData(Qt::UserRole, state_.pathOf(sub));
         lstFolders->addItem(item);
     }
@@ -363,10 +370,7 @@ void frmFileHandler::Files_LoadList()
 {
     filling_ = true;
     lvFiles->clear();
-    if (state_.look().typedName)
-        txtFileName->clear();
-    else
-        txtFileName->clear();
+    txtFileName->clear();
     const QIcon icon = style()->standardIcon(QStyle::SP_FileIcon);
     for (const FileRow& row : state_.Files_LoadList()) {
         auto* item = new QTreeWidgetItem(lvFiles, {row.Name, row.Date});
@@ -490,14 +494,13 @@ bool frmFileHandler::exportList(const QString& name)
         return false;
     }
     const QString path = WordList_ExportPath(state_.currentFolder(), name);
-    const QString typed = name;
     switch (WordList_ExportTarget(path, assistState().UserFolder)) {
     case ExportTarget::InUserFolder:
-        prog().ui().message(LangText(982) + quotedName(typed) + LangText(983), MsgIcon::Critical,
+        prog().ui().message(LangText(982) + quotedName(name) + LangText(983), MsgIcon::Critical,
                             MsgButtons::Ok);
         return false;
     case ExportTarget::AskOverwrite:
-        if (prog().ui().message(LangText(982) + quotedName(typed) + LangText(984), MsgIcon::Warning,
+        if (prog().ui().message(LangText(982) + quotedName(name) + LangText(984), MsgIcon::Warning,
                                 MsgButtons::YesNo) != MsgAnswer::Yes)
             return false;
         if (!File_DeactivateReadOnly(path)) {

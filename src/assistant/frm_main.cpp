@@ -78,6 +78,13 @@ frmMain::frmMain(QWidget* parent)
     TimerClipboard = new QTimer(this);
     TimerClipboard->setInterval(2000);
     connect(TimerClipboard, &QTimer::timeout, this, &frmMain::TimerClipboard_Timer);
+    alertTimer_ = new QTimer(this);
+    alertTimer_->setSingleShot(true);
+    alertTimer_->setInterval(300);
+    connect(alertTimer_, &QTimer::timeout, this, [this] {
+        if (isVisible() && !isActiveWindow())
+            QApplication::alert(this);
+    });
 
     // Where the platform tells of clipboard changes, they are taken at once; the timer
     // stays for the platforms that send nothing.
@@ -504,10 +511,7 @@ void frmMain::Window_AlertUnlessActive()
 {
     // The window system answers an activation later, and may refuse it (focus stealing
     // prevention): then the window at least asks for the user's attention.
-    QTimer::singleShot(300, this, [this] {
-        if (isVisible() && !isActiveWindow())
-            QApplication::alert(this);
-    });
+    alertTimer_->start();
 }
 
 void frmMain::AutoInsert_Set(bool on, bool hideWindow)

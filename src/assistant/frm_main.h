@@ -156,6 +156,7 @@ private:
     std::unique_ptr<WordListFile> words_;
     std::unique_ptr<ClipboardCapture> capture_;
     WordCapture* capturePanel_ = nullptr;
+    QTimer* alertTimer_ = nullptr;
     bool keysMovedWindow_ = false;
     int mode_ = 0;
     bool trayNoteShown_ = false;

@@ -367,7 +367,14 @@ void TestFileHandler::saveRoleAddsExtensionAndAsks()
     m.ToolbarButtons[assistant::frmMain::BtnSave]->trigger(); // an unnamed list asks for a name
     QVERIFY(assistState().ListChanged);
 
-    s.t.ui().onModal(QStringLiteral("frmFileHandler"), typeName(QStringLiteral("Verbs")));
+    // Enter in the name box saves once, as the action button.
+    s.t.ui().onModal(QStringLiteral("frmFileHandler"), [](QDialog* d) {
+        auto* dlg = static_cast<AssistDialog*>(d);
+        dlg->show();
+        dlg->txtFileName->setText(QStringLiteral("Verbs"));
+        QTest::keyClick(dlg->txtFileName, Qt::Key_Return);
+        return dlg->result();
+    });
     m.ToolbarButtons[assistant::frmMain::BtnSave]->trigger();
     const QString path = s.anna + QStringLiteral("/Verbs.lxa");
     QCOMPARE(assistState().ListName, path);
