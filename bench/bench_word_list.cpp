@@ -68,7 +68,7 @@ int main(int argc, char* argv[])
         return 1;
     std::printf("wordlist_save_entry_ms: %.3f\n", save / 1e6);
 
-    const QString huge(50 * 1024 * 1024, u'x');
+    const QString huge(qsizetype(50) * 1024 * 1024, u'x');
     AutoInsertRules rules;
     ClipboardCapture capture;
     const double reject = BestOf(20, [&] { (void)capture.take(huge, rules); });

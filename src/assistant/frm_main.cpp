@@ -112,6 +112,9 @@ frmMain::frmMain(QWidget* parent)
 
 frmMain::~frmMain()
 {
+    // Its filter of the fields' events must not outlive this class's part of the window.
+    delete capturePanel_;
+    capturePanel_ = nullptr;
     if (Program::current() && dynamic_cast<AssistantState*>(prog().records())) {
         assistState().mainWindow = nullptr;
         if (assistState().wordList == words_.get())

@@ -140,7 +140,7 @@ void TestX11Clipboard::hugeAndBinaryTextsRefused()
     endXclip(binary);
 
     QProcess huge;
-    xclipOffers(huge, QByteArray(50 * 1024 * 1024, 'x'));
+    xclipOffers(huge, QByteArray(qsizetype(50) * 1024 * 1024, 'x'));
     // Read once and refused: nothing arrives, the window stays where it was.
     QTRY_COMPARE(huge.state(), QProcess::NotRunning); // read once, by the change signal
     m.TimerClipboard_Timer();
