@@ -4,6 +4,7 @@
 #include "assistant/frm_file_handler.h"
 #include "assistant/frm_main.h"
 #include "assistant/frm_settings.h"
+#include "assistant/frm_word_capture.h"
 #include "assistant/word_list.h"
 #include "assistant_fixture.h"
 #include "frame/clock.h"
@@ -11,6 +12,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -336,8 +338,18 @@ void TestFileHandler::openRoleLoadsList()
         dlg->cmdButton[0]->click();
         return dlg->result();
     });
+    // Unsaved changes are only dropped after a question.
+    m.txtInput[0]->setText(QStringLiteral("tree"));
+    m.txtInput[1]->setText(QStringLiteral("Baum"));
+    m.Entry_Save();
+    s.t.ui().expectMessage(MsgAnswer::No, QStringLiteral("Opening another file"));
+    m.ToolbarButtons[assistant::frmMain::BtnOpen]->trigger();
+    QCOMPARE(m.words().list.entries.first().Foreign, QStringLiteral("tree"));
+    s.t.ui().expectMessage(MsgAnswer::Yes, QStringLiteral("Opening another file"));
     m.ToolbarButtons[assistant::frmMain::BtnOpen]->trigger();
     QCOMPARE(assistState().ListName, s.anna + QStringLiteral("/words.lxa"));
+    QVERIFY(!assistState().ListChanged);
+    QCOMPARE(m.capturePanel().cmbVocs->itemText(1), QStringLiteral("house"));
     QCOMPARE(m.words().list.entries.first().Native, QStringLiteral("Haus"));
     QCOMPARE(assistState().FileDialogRole, 0);
 }
