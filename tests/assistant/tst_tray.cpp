@@ -174,10 +174,6 @@ void TestAssistantTray::iconShowsWindowAndMenu()
     QVERIFY(m.TimerClipboard->isActive());
 }
 
-// On a real display Qt asks the session bus for a notification host first; libdbus keeps
-// a buffer of that for the whole run, which the leak checker would report as ours.
-extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so\n"; }
-
 int main(int argc, char* argv[])
 {
     TrayHost host;

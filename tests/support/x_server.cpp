@@ -5,6 +5,11 @@
 #include <QStandardPaths>
 #include <QThread>
 
+// On a real display Qt asks the session bus for a notification host first; libdbus keeps
+// a buffer of that for the whole run, which the leak checker would report as ours. Every
+// program that runs on its own X server has this object linked in.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so\n"; }
+
 bool TestXServer::start()
 {
     const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
