@@ -34,6 +34,11 @@ PACKAGES=(
   # the package test: dpkg-shlibdeps for the package's Depends, and file to see that
   # the packaged programs are stripped
   dpkg-dev file
+  # spoken words: Qt's text-to-speech (its CMake files need qt6-declarative-dev), the
+  # speech-dispatcher plugin and server with the espeak-ng voices (the speech test sends
+  # the server's ALSA output into a file)
+  qt6-speech-dev qt6-speech-speechd-plugin qt6-declarative-dev
+  speech-dispatcher speech-dispatcher-espeak-ng espeak-ng
 )
 
 missing=()

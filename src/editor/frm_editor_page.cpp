@@ -8,9 +8,11 @@
 #include "frame/forms.h"
 #include "frame/interaction.h"
 #include "frame/program.h"
+#include "frame/speech.h"
 #include "frame/twips.h"
 #include "mainwin/frm_main.h"
 #include "mainwin/main_window_parts.h"
+#include "mainwin/speech_key.h"
 #include "study/study_state.h"
 #include "units/compose.h"
 
@@ -285,11 +287,23 @@ void EditorPage::createKeyHelp()
             QIcon(QString::fromLatin1(KeyHelpPicture[k])).pixmap(picKeyHelp[k]->size()));
         lblKeyHelp[k] = new QLabel(bar);
         lblKeyHelp[k]->setObjectName(QStringLiteral("lblKeyHelp%1").arg(k));
-        lblKeyHelp[k]->setGeometry(twRect(2220, top, 8000, KeyHelpRowHeight - 20));
+        lblKeyHelp[k]->setGeometry(twRect(2220, top, 4300, KeyHelpRowHeight - 20));
         lblKeyHelp[k]->setFont(MainWindow_Arial(8.25));
         lblKeyHelp[k]->setStyleSheet(QStringLiteral("color: white;"));
         picKeyHelp[k]->setBuddy(lblKeyHelp[k]);
     }
+    picSpeechKey = new QLabel(bar);
+    picSpeechKey->setObjectName(QStringLiteral("picSpeechKey"));
+    picSpeechKey->setGeometry(twRect(6600, 20, 900, KeyHelpRowHeight - 20));
+    picSpeechKey->setPixmap(
+        QIcon(QStringLiteral(":/images/key_f4.svg")).pixmap(picSpeechKey->size()));
+    picSpeechKey->setAccessibleName(QStringLiteral("F4"));
+    lblSpeechKey = new QLabel(bar);
+    lblSpeechKey->setObjectName(QStringLiteral("lblSpeechKey"));
+    lblSpeechKey->setGeometry(twRect(7620, 20, 4160, KeyHelpRowHeight - 20));
+    lblSpeechKey->setFont(MainWindow_Arial(8.25));
+    lblSpeechKey->setStyleSheet(QStringLiteral("color: white;"));
+    picSpeechKey->setBuddy(lblSpeechKey);
 }
 
 void EditorPage::Page_Texts()
@@ -329,6 +343,11 @@ void EditorPage::KeyHelp_Show(bool entryMode)
         lblKeyHelp[k]->setVisible(shown);
         lblKeyHelp[k]->setText(LangText(k == 2 && entryMode ? 295 : KeyHelpText[k]));
     }
+    // Without an engine the key does nothing, so it is not offered.
+    const bool speech = prog().speech().available();
+    lblSpeechKey->setText(LangText(1083));
+    picSpeechKey->setVisible(speech);
+    lblSpeechKey->setVisible(speech);
 }
 
 void EditorPage::Toolbar_Refresh()
@@ -851,9 +870,29 @@ bool EditorPage::Page_KeyDown(int key, Qt::KeyboardModifiers modifiers)
         if (open)
             Editor_ChangeMode(0);
         return open;
+    case SpeechKey: {
+        if (!open)
+            return false;
+        const auto [foreign, native] = Speech_CurrentEntry();
+        return SpeechKey_Handle(key, modifiers, foreign, native);
+    }
     default:
         return false;
     }
+}
+
+std::pair<QString, QString> EditorPage::Speech_CurrentEntry() const
+{
+    const int w = activeList();
+    const EditorListModel& l = lists_.list(w);
+    const int row = lists_.current[w].row;
+    if (row < 0 || row >= l.rowCount())
+        return {};
+    std::array<QString, 2> texts{l.text(row, 0), l.text(row, 1)};
+    // In entry mode the box holds the cell's newer text.
+    if (main_.InputMode == FRMMain::EditorInput::Entry && LastListRow == row && LastListCol < 2)
+        texts[LastListCol] = TXTInput[w]->toPlainText();
+    return {texts[0], texts[1]};
 }
 
 void EditorPage::Page_ModeSwitched() { editorUnit().EditorUnitPath.clear(); }

@@ -122,7 +122,7 @@ public:
     bool Page_Leave() override;
     // Tab: the next column (a beep in the last one, and with no unit open); Shift+Tab
     // switches between the two lists and F2 between list and entry mode while a unit is
-    // open.
+    // open; F4 speaks the current entry's foreign word, Shift+F4 its native one.
     bool Page_KeyDown(int key, Qt::KeyboardModifiers modifiers) override;
     // After every switch no unit path is left over.
     void Page_ModeSwitched() override;
@@ -144,6 +144,9 @@ public:
     std::array<EditorInputBox*, 2> TXTInput{};
     std::array<QLabel*, 5> picKeyHelp{};
     std::array<QLabel*, 5> lblKeyHelp{};
+    // The speech key, beside the rows while a speech engine is there.
+    QLabel* picSpeechKey = nullptr;
+    QLabel* lblSpeechKey = nullptr;
 
 private:
     void createControls();
@@ -153,6 +156,8 @@ private:
     void Lists_Refresh();
     void KeyHelp_Show(bool entryMode);
     void focusActive();
+    // The foreign and native texts of the active list's current row, as typed so far.
+    std::pair<QString, QString> Speech_CurrentEntry() const;
     int activeList() const { return lists_.ActiveList; }
     // Hides the tool windows around a tool bar action and shows them again.
     struct HiddenTools {

@@ -4,6 +4,7 @@
 #include "frame/instance_lock.h"
 #include "frame/interaction.h"
 #include "frame/settings_store.h"
+#include "frame/speech.h"
 
 #include <QDir>
 #include <QFile>
@@ -24,7 +25,7 @@ Program::Program(const QString& programDir, const QString& settingsFile,
                  std::unique_ptr<Interaction> interaction)
     : interaction_(std::move(interaction)),
       settings_(std::make_unique<SettingsStore>(settingsFile)), clock_(std::make_unique<Clock>()),
-      random_(std::make_unique<RandomSource>()), previous_(g_current)
+      random_(std::make_unique<RandomSource>()), speech_(Speech_None()), previous_(g_current)
 {
     initResources();
     DefaultFont = QFont(QStringLiteral("Arial"), 10);
@@ -87,6 +88,11 @@ Program* Program::current() { return g_current; }
 void Program::setInteraction(std::unique_ptr<Interaction> interaction)
 {
     interaction_ = std::move(interaction);
+}
+
+void Program::setSpeech(std::unique_ptr<Speech> speech)
+{
+    speech_ = speech ? std::move(speech) : Speech_None();
 }
 
 void Program::setRecords(std::unique_ptr<ProgramRecords> records) { records_ = std::move(records); }

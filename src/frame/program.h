@@ -1,6 +1,6 @@
 #pragma once
 // The program-wide values of one running program: paths, settings, the user table and
-// the current user, the language table, clock, random source and interaction. main()
+// the current user, the language table, clock, random source, interaction and speech. main()
 // creates one Program; code reaches it through prog(). Tests create a fresh one on a
 // temporary folder each. Each program keeps its own records in a ProgramRecords object.
 
@@ -18,6 +18,7 @@ class Interaction;
 class InstanceLock;
 class RandomSource;
 class SettingsStore;
+class Speech;
 class QTranslator;
 
 // The records one program adds to the frame's values (the main program's MainState, the
@@ -66,6 +67,9 @@ public:
     RandomSource& random() { return *random_; }
     LangTable& lang() { return lang_; }
     void setInteraction(std::unique_ptr<Interaction> interaction);
+    // The text-to-speech engine; none until the program sets the system's.
+    Speech& speech() { return *speech_; }
+    void setSpeech(std::unique_ptr<Speech> speech);
 
     // The program's own records; set once at start-up.
     ProgramRecords* records() const { return records_.get(); }
@@ -129,6 +133,7 @@ private:
     std::unique_ptr<SettingsStore> settings_;
     std::unique_ptr<Clock> clock_;
     std::unique_ptr<RandomSource> random_;
+    std::unique_ptr<Speech> speech_;
     std::unique_ptr<ProgramRecords> records_;
     LangTable lang_;
     StatusLine* statusLine_ = nullptr;

@@ -152,6 +152,7 @@ void Settings_LoadUserTable(Program& p)
         r.ShowVocHints = s.GetSettingInt(users, UserKey(n, QStringLiteral("ShowVocHints")), 0);
         r.BiggerFont = std::clamp(
             s.GetSettingInt(users, UserKey(n, QStringLiteral("BiggerFont")), 4), 0, BiggerFontMax);
+        r.SpeechLocale = s.GetSetting(users, UserKey(n, QStringLiteral("SpeechLocale")), QString());
         for (int m = 0; m < FontSlotCount; ++m) {
             FontDescription& f = r.Fonts[m];
             f.Bold = s.GetSettingInt(users, UserFontKey(n, m, QStringLiteral("Bold")), 0) != 0;
@@ -192,6 +193,7 @@ void Settings_SaveAll(Program& p)
         s.SaveSetting(users, UserKey(n, QStringLiteral("ShowStartDialogue")), r.ShowStartDialogue);
         s.SaveSetting(users, UserKey(n, QStringLiteral("ShowVocHints")), r.ShowVocHints);
         s.SaveSetting(users, UserKey(n, QStringLiteral("BiggerFont")), r.BiggerFont);
+        s.SaveSetting(users, UserKey(n, QStringLiteral("SpeechLocale")), r.SpeechLocale);
         for (int m = 0; m < FontSlotCount; ++m) {
             const FontDescription& f = r.Fonts[m];
             s.SaveSetting(users, UserFontKey(n, m, QStringLiteral("Bold")), f.Bold ? 1 : 0);

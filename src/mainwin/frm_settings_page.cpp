@@ -4,6 +4,7 @@
 #include "frame/frm_font_settings.h"
 #include "frame/interaction.h"
 #include "frame/program.h"
+#include "frame/speech.h"
 #include "frame/twips.h"
 #include "frame/wrap_check_box.h"
 #include "lang/frm_lang_selection.h"
@@ -90,6 +91,60 @@ SettingsPage::SettingsPage(FRMMain* main, QWidget* page) : QObject(page), main_(
     connect(cmdSetLanguage, &QPushButton::clicked, this,
             [this] { LangSelection_FromSettingsPage(main_); });
     Groups_Build(page);
+    Speech_Build(page);
+}
+
+void SettingsPage::Speech_Build(QWidget* page)
+{
+    // The right column has room between the external programs and the account.
+    fraSpeech = pageGroup(page, 5400, 3480, 4575, 1800);
+    fraSpeech->setObjectName(QStringLiteral("fraSpeech"));
+    lblSpeechLocale = MainWindow_Label(fraSpeech, MainWindow_Arial(9.75), Qt::white);
+    lblSpeechLocale->setObjectName(QStringLiteral("lblSpeechLocale"));
+    lblSpeechLocale->setGeometry(twRect(180, 330, 4215, 300));
+    cmbSpeechLocale = new QComboBox(fraSpeech);
+    cmbSpeechLocale->setObjectName(QStringLiteral("cmbSpeechLocale"));
+    cmbSpeechLocale->setGeometry(twRect(180, 690, 4215, 330));
+    // The engine offers a hundred languages or more: a list that scrolls, not one as high
+    // as the screen.
+    cmbSpeechLocale->setStyleSheet(QStringLiteral("QComboBox { combobox-popup: 0; }"));
+    cmbSpeechLocale->setMaxVisibleItems(20);
+    lblSpeechLocale->setBuddy(cmbSpeechLocale);
+    lblSpeechKeys = MainWindow_Label(fraSpeech, MainWindow_Arial(8.25), Qt::white);
+    lblSpeechKeys->setObjectName(QStringLiteral("lblSpeechKeys"));
+    lblSpeechKeys->setWordWrap(true);
+    lblSpeechKeys->setGeometry(twRect(180, 1110, 4215, 540));
+}
+
+void SettingsPage::Speech_Fill()
+{
+    if (speechFilled_)
+        return;
+    speechFilled_ = true;
+    cmbSpeechLocale->clear();
+    Speech& speech = prog().speech();
+    const bool engine = speech.available();
+    if (engine) {
+        for (const QLocale& locale : Speech_SortedLocales(speech))
+            cmbSpeechLocale->addItem(Speech_LocaleCaption(locale), locale.name());
+    }
+    cmbSpeechLocale->setEnabled(engine && cmbSpeechLocale->count() > 0);
+    // Without an engine the keys do nothing, so they are not offered.
+    lblSpeechKeys->setVisible(cmbSpeechLocale->isEnabled());
+    if (!cmbSpeechLocale->isEnabled()) {
+        cmbSpeechLocale->clear();
+        cmbSpeechLocale->addItem(LangText(1082));
+    }
+}
+
+void SettingsPage::Speech_Texts()
+{
+    fraSpeech->setTitle(LangText(1080));
+    lblSpeechLocale->setText(LangText(1081));
+    lblSpeechKeys->setText(LangText(1084));
+    if (speechFilled_ && !cmbSpeechLocale->isEnabled())
+        cmbSpeechLocale->setItemText(0, LangText(1082));
+    Caption_Fit(lblSpeechLocale);
 }
 
 void SettingsPage::Groups_Build(QWidget* page)
@@ -221,6 +276,10 @@ void SettingsPage::Settings_LoadToGUI()
         CheckFonts[bold + 1]->setChecked(view.fonts[k].Italic);
     }
     lblhelp9->setText(LangText(view.spreadsheetPathSet ? 260 : 259));
+    Speech_Fill();
+    if (cmbSpeechLocale->isEnabled())
+        cmbSpeechLocale->setCurrentIndex(
+            user->SpeechLocale.isEmpty() ? -1 : cmbSpeechLocale->findData(user->SpeechLocale));
 }
 
 void SettingsPage::Settings_SaveFromGUI()
@@ -233,6 +292,9 @@ void SettingsPage::Settings_SaveFromGUI()
         view.checks[index] = chkCheck2[index]->isChecked();
     view.biggerFontIndex = cmbBiggerFont->currentIndex();
     ::Settings_SaveFromGUI(view, *user);
+    // Without an engine, or with a voice the engine no longer has, the choice stays.
+    if (cmbSpeechLocale->isEnabled() && cmbSpeechLocale->currentIndex() >= 0)
+        user->SpeechLocale = cmbSpeechLocale->currentData().toString();
 }
 
 void SettingsPage::chkCheck2_Click(int index)
@@ -288,4 +350,5 @@ void SettingsPage::Page_Texts()
         Caption_Fit(cmdUserData[i]);
     }
     Groups_Texts();
+    Speech_Texts();
 }

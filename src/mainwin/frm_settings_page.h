@@ -1,7 +1,7 @@
 #pragma once
 // The Settings page of the main window: the help, font, program and external-program
 // groups over the user's record, the account group (change password, delete the
-// account) and the language group.
+// account), the language group and the voice of the foreign words.
 
 #include "mainwin/environment_settings.h"
 #include "mainwin/main_page.h"
@@ -58,8 +58,19 @@ public:
     QLabel* lblhelp9 = nullptr;
     QPushButton* cmdSetPath0 = nullptr;
 
+    // The voice of the foreign words: the engine's languages, or "no speech engine found".
+    QGroupBox* fraSpeech = nullptr;
+    QLabel* lblSpeechLocale = nullptr;
+    QComboBox* cmbSpeechLocale = nullptr;
+    QLabel* lblSpeechKeys = nullptr;
+
 private:
     void Groups_Build(QWidget* page);
     void Groups_Texts();
+    void Speech_Build(QWidget* page);
+    void Speech_Texts();
+    // Fills the list from the engine the first time the page is shown.
+    void Speech_Fill();
+    bool speechFilled_ = false;
     FRMMain* main_;
 };

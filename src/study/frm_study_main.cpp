@@ -4,7 +4,9 @@
 #include "frame/gauge_strip.h"
 #include "frame/interaction.h"
 #include "frame/program.h"
+#include "frame/speech.h"
 #include "frame/twips.h"
+#include "mainwin/speech_key.h"
 #include "study/frm_result.h"
 #include "study/study_state.h"
 #include "study/study_window.h"
@@ -410,8 +412,13 @@ void frmStudyMain::Layout_Reset()
     lblGauge[2]->setVisible(test);
     Gauge[2]->setVisible(test);
 
+    // A learn run has no hint and no keyboard; the speech key takes the hint's place
+    // while an engine is there to speak.
+    const int speechText = prog().speech().available() ? 1083 : 0;
     const std::array<int, 4> help =
-        test ? std::array<int, 4>{300, 302, 301, 303} : std::array<int, 4>{304, 305, 0, 0};
+        test ? std::array<int, 4>{300, 302, 301, 303} : std::array<int, 4>{304, 305, speechText, 0};
+    imgKeyHelp[2]->setPicture(test ? QStringLiteral("key_f1.svg") : QStringLiteral("key_f4.svg"));
+    imgKeyHelp[2]->setAccessibleName(test ? QStringLiteral("F1") : QStringLiteral("F4"));
     for (int i = 0; i < 4; ++i) {
         lblKeyHelp[i]->setText(help[i] ? LangText(help[i]) : QString());
         lblKeyHelp[i]->setVisible(help[i] != 0);
@@ -474,6 +481,9 @@ bool frmStudyMain::Form_KeyDown(QKeyEvent* event, QObject* target)
     default:
         break;
     }
+    if (const QuestionEntry* card = session_.Card_Current();
+        card && SpeechKey_Handle(event->key(), event->modifiers(), card->Foreign, card->Native))
+        return true;
     if (target != TXTTrans || !TXTTrans->isEnabled())
         return false;
     const ComposeInput composed =

@@ -241,6 +241,15 @@ void StudySession::Key_Keyboard()
     ui_.Keys_Toggle();
 }
 
+const QuestionEntry* StudySession::Card_Current() const
+{
+    const int index = run_.State.CurrentIndex;
+    if (mode_ != StudyMode::Learn || phase_ != Phase::Card || index < 0 ||
+        index >= run_.Questions.size())
+        return nullptr;
+    return &run_.Questions[index];
+}
+
 void StudySession::TimerStudy_Timer()
 {
     if (phase_ != Phase::Asking && phase_ != Phase::Card) {

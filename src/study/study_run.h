@@ -107,6 +107,9 @@ public:
     void Key_Escape();
     void Key_Help();     // F1
     void Key_Keyboard(); // F2
+    // The entry whose card a learn run shows, for the speech key; none between cards and
+    // none in a test, where a spoken word would give the answer away.
+    const QuestionEntry* Card_Current() const;
     void TimerStudy_Timer();
     void TimerRemark_Timer();
 

@@ -31,6 +31,8 @@ struct UserRecord {
     int ShowStartDialogue = 1;
     int ShowVocHints = 0;
     int BiggerFont = 4;
+    // The locale of the voice that speaks the foreign words ("fr_FR"); empty: none chosen.
+    QString SpeechLocale;
     std::array<FontDescription, FontSlotCount> Fonts;
 
     // The values a freshly created account gets (they differ from the read defaults).

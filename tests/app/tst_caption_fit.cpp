@@ -4,6 +4,7 @@
 #include "app/assistant_windows.h"
 #include "frame/forms.h"
 #include "frame/wrap_check_box.h"
+#include "support/fake_speech.h"
 
 #include <QAbstractScrollArea>
 #include <QAbstractSpinBox>
@@ -247,15 +248,24 @@ void TestCaptionFit::everyControlFits_data()
     QTest::addColumn<QString>("pack");
     QTest::addColumn<int>("window");
     QTest::addColumn<int>("mode");
+    // With a speech engine: the voice list and the speech key's help.
+    QTest::addColumn<bool>("speech");
     const QStringList names = AppWindow_Names();
     for (const char* pack : {"LP_ENGLISH", "LP_GERMAN"}) {
         for (int i = 0; i < names.size(); ++i) {
             if (names[i] == QLatin1String("main_window")) {
                 // Each page in its turn.
                 for (int mode = FRMMain::ModeEditor; mode <= FRMMain::ModeInfo; ++mode)
-                    QTest::addRow("%s_main_window_mode%d", pack + 3, mode) << pack << i << mode;
+                    QTest::addRow("%s_main_window_mode%d", pack + 3, mode)
+                        << pack << i << mode << false;
+                QTest::addRow("%s_main_window_mode%d_speech", pack + 3, FRMMain::ModeSettings)
+                    << pack << i << int(FRMMain::ModeSettings) << true;
             } else {
-                QTest::addRow("%s_%s", pack + 3, qPrintable(names[i])) << pack << i << 0;
+                QTest::addRow("%s_%s", pack + 3, qPrintable(names[i])) << pack << i << 0 << false;
+                if (names[i] == QLatin1String("learn_run") ||
+                    names[i] == QLatin1String("editor_with_tools"))
+                    QTest::addRow("%s_%s_speech", pack + 3, qPrintable(names[i]))
+                        << pack << i << 0 << true;
             }
         }
     }
@@ -266,8 +276,11 @@ void TestCaptionFit::everyControlFits()
     QFETCH(QString, pack);
     QFETCH(int, window);
     QFETCH(int, mode);
+    QFETCH(bool, speech);
     TestProgram t(false);
     LoadBuiltInPack(pack, t.p().lang());
+    if (speech)
+        Speech_InstallFake(t.p());
     AppWindow_PrepareProgram(t);
     NoHost host;
     const std::unique_ptr<QWidget> w = AppWindow_Build(window, host);

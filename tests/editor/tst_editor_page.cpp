@@ -26,11 +26,7 @@ struct EditorWindow {
     explicit EditorWindow(TestProgram& t)
     {
         t.logIn();
-        MainWindow_BuildPages(m);
-        MainWindow_LogIn(m);
-        m.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&m));
-        m.Mode_Switch(FRMMain::ModeEditor);
+        QVERIFY(MainWindow_ShowEditorPage(m));
         page = static_cast<EditorPage*>(m.page(FRMMain::PageEditor));
     }
     QWidget* list(int w) { return page->FGList[w]; }

@@ -75,6 +75,17 @@ void MainWindow_LogIn(FRMMain& m, bool keepGeometry)
     m.Login_StartSession();
 }
 
+bool MainWindow_ShowEditorPage(FRMMain& m)
+{
+    MainWindow_BuildPages(m);
+    MainWindow_LogIn(m);
+    m.activateWindow();
+    if (!QTest::qWaitForWindowActive(&m))
+        return false;
+    m.Mode_Switch(FRMMain::ModeEditor);
+    return true;
+}
+
 QByteArray UnitFile_Bytes(const QStringList& lines)
 {
     QString text;

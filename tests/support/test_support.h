@@ -35,6 +35,9 @@ class FRMMain;
 // The main window as a login leaves it for the current user: loaded, shown (offscreen at
 // 1280 x 800 unless `keepGeometry`) and the login's four steps run on it.
 void MainWindow_LogIn(FRMMain& m, bool keepGeometry = false);
+// The main window with its pages, logged in as above, active and on the Editor page; false
+// when the window never became active.
+bool MainWindow_ShowEditorPage(FRMMain& m);
 
 // Takes the status line's texts while it lives.
 class StatusCapture : public StatusLine {
