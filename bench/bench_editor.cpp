@@ -1,9 +1,12 @@
 // The editor with a large unit: opening it into the Editor page against reading it alone,
+// importing it from a file against opening it,
 // a typed key, entering another main row, and a search whose only hit is the last text.
 #include "bench_timing.h"
 #include "editor/editor_search.h"
 #include "editor/editor_unit.h"
 #include "editor/frm_editor_page.h"
+#include "exchange/exchange_dialogs.h"
+#include "exchange/frm_file_exchange.h"
 #include "main/main_state.h"
 #include "mainwin/frm_main.h"
 #include "study/study_state.h"
@@ -89,7 +92,21 @@ int main(int argc, char* argv[])
         page.FGList[0]->repaint();
         QCoreApplication::processEvents();
     };
-    const double open = BestOf(rounds, [&] { openIntoPage(big); });
+    // The same unit imported from a file, a new unit without a path, in turns with opening.
+    const auto importFile = Exchange_Formats(ExchangeMode::Import).first().importFile;
+    const auto importIntoPage = [&] {
+        Exchange_ShowImported(&m, importFile(big));
+        page.FGList[0]->repaint();
+        QCoreApplication::processEvents();
+    };
+    // Whichever of two alike pieces of work is handed over first comes out faster on a
+    // busy machine: each is taken first once and second once.
+    const auto openFirst = BestOfInTurns(
+        rounds, [&] { openIntoPage(big); }, importIntoPage);
+    const auto importFirst = BestOfInTurns(rounds, importIntoPage, [&] { openIntoPage(big); });
+    const double open = std::min(openFirst.first, importFirst.second);
+    const double imported = std::min(openFirst.second, importFirst.first);
+    openIntoPage(big);
     const bool opened = editorList().rowCount() >= 100'000;
     const double keyBig = keyMicros(page);
 
@@ -144,6 +161,8 @@ int main(int argc, char* argv[])
     std::printf("editor_open_100k_ms: %.1f\n", open / 1e6);
     std::printf("editor_read_100k_ms: %.1f\n", read / 1e6);
     std::printf("editor_open_ratio: %.2f\n", open / read);
+    std::printf("import_unit_100k_ms: %.1f\n", imported / 1e6);
+    std::printf("import_unit_ratio: %.2f\n", imported / open);
     std::printf("editor_key_us_1k: %.1f\n", keySmall);
     std::printf("editor_key_us_100k: %.1f\n", keyBig);
     std::printf("editor_row_switch_us: %.1f\n", rowSwitch / switches / 1e3);

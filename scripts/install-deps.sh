@@ -34,6 +34,8 @@ PACKAGES=(
   # the package test: dpkg-shlibdeps for the package's Depends, and file to see that
   # the packaged programs are stripped
   dpkg-dev file
+  # the exported HTML page as a browser engine reads it
+  chromium
   # spoken words: Qt's text-to-speech (its CMake files need qt6-declarative-dev), the
   # speech-dispatcher plugin and server with the espeak-ng voices (the speech test sends
   # the server's ALSA output into a file)

@@ -1,5 +1,6 @@
 #include "editor/frm_editor_page.h"
 
+#include "editor/editor_exchange.h"
 #include "editor/editor_unit.h"
 #include "editor/frm_keys.h"
 #include "editor/frm_printer.h"
@@ -405,9 +406,7 @@ void EditorPage::Toolbar_Click(int button)
         Editor_SaveUnit(false);
         break;
     case Export:
-        // The export dialog comes with the exchange; the sub list is written back already.
-        if (activeList() == EditorLists::SubList)
-            lists_.EditorLists_SubItems_Save();
+        Export_ShowDialogue();
         break;
     case Print:
         lists_.EditorLists_AllSave();
@@ -421,7 +420,10 @@ void EditorPage::Toolbar_Click(int button)
     case Close:
         Editor_Close(true);
         break;
-    default: // Import: its dialogs come with the exchange
+    case Import:
+        Import_ShowDialogue(2);
+        break;
+    default:
         break;
     }
     ToolWindows_Show(hidden);
@@ -445,12 +447,45 @@ void EditorPage::ImportMenu_Click(int item)
         System_ShellOpen(Address_VocArchive());
         return;
     }
-    // The import dialogs come with the exchange.
+    if (item == 1)
+        Import_ShowDialogue(1);
     if (unitOpen()) {
         lists_.EditorLists_FocusReset();
         Lists_Refresh();
     }
     focusActive();
+}
+
+void EditorPage::Import_ShowDialogue(int kind)
+{
+    if (unitOpen() && editorUnit().EditorUnitChanged &&
+        prog().ui().message(LangText(231), MsgIcon::Question, MsgButtons::OkCancel) !=
+            MsgAnswer::Ok)
+        return;
+    if (unitOpen() && main_.InputMode == FRMMain::EditorInput::Entry)
+        Editor_ChangeMode(1);
+    Editor_Close(false);
+    if (kind == 1)
+        Editor_Exchange()->showDatabaseImport(main_);
+    else if (kind == 2)
+        Editor_Exchange()->showFileImport(main_);
+}
+
+void EditorPage::Editor_WriteBack()
+{
+    if (main_.InputMode == FRMMain::EditorInput::Entry)
+        Editor_SaveDirectInput();
+    if (activeList() == EditorLists::SubList)
+        lists_.EditorLists_SubItems_Save();
+}
+
+void EditorPage::Export_ShowDialogue()
+{
+    if (!unitOpen())
+        return;
+    Editor_WriteBack();
+    Editor_Exchange()->showExport(main_);
+    Editor_StatusOutPut_FileName();
 }
 
 bool EditorPage::Editor_NewUnit()
@@ -512,10 +547,7 @@ void EditorPage::Editor_SaveUnit(bool saveAs)
 {
     if (!unitOpen())
         return;
-    if (main_.InputMode == FRMMain::EditorInput::Entry)
-        Editor_SaveDirectInput();
-    if (activeList() == EditorLists::SubList)
-        lists_.EditorLists_SubItems_Save();
+    Editor_WriteBack();
     const EditorUnit& e = editorUnit();
     if (!saveAs && !e.EditorUnitPath.isEmpty()) {
         const QString path = QDir::toNativeSeparators(e.EditorUnitPath);

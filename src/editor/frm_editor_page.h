@@ -76,6 +76,10 @@ public:
     void Toolbar_Click(int button);
     void SaveAs_Click();
     void ImportMenu_Click(int item);
+    // Import kinds: 1 the vocabulary database, 2 a unit file. With unsaved changes LangText
+    // 231 asks first; then the editor is closed and the dialog of that kind opens.
+    void Import_ShowDialogue(int kind);
+    void Export_ShowDialogue();
 
     // New unit: LangText 225 first when the open unit has changes; false on No.
     bool Editor_NewUnit();
@@ -152,6 +156,8 @@ private:
     void createControls();
     void createKeyHelp();
     void Toolbar_Refresh();
+    // What the input box and the sub list hold goes into the unit (before Save and Export).
+    void Editor_WriteBack();
     // Brings the views, the input boxes and their labels in line with the lists' state.
     void Lists_Refresh();
     void KeyHelp_Show(bool entryMode);

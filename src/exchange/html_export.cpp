@@ -2,6 +2,9 @@
 
 #include "frame/text_file.h"
 
+#include <array>
+#include <cstring>
+
 QString Placeholders_Replace(const QString& text, const QList<QPair<QString, QString>>& keys)
 {
     QString out;
@@ -109,44 +112,99 @@ QString HtmlFont_Colour(const QString& text)
 
 namespace {
 
-void appendRow(QString& out, const QString& a, const QString& b, const QString& c, const QString& d)
+// Calls `row` with the four texts of each row the page lists: every main entry with a
+// text, followed by those of its sub entries whose foreign or native text is filled.
+template <typename Row> void forEachRow(const EntryList& entries, Row row)
 {
-    static const QLatin1String open[] = {
-        QLatin1String("<tr>\r\n<td class=\"textcol1\">"), QLatin1String("<td class=\"textcol2\">"),
-        QLatin1String("<td class=\"textcol3\">"), QLatin1String("<td class=\"textcol4\">")};
-    const QString* cells[] = {&a, &b, &c, &d};
-    for (int k = 0; k < 4; ++k) {
-        out += open[k];
-        appendEscaped(out, *cells[k]);
-        out += QLatin1String("</td>");
-    }
-    out += QLatin1String("</tr>\r\n");
-}
-
-} // namespace
-
-QString HtmlExport_Rows(const EntryList& entries)
-{
-    QString out;
     for (const MainVoc& voc : entries.items) {
         if (voc.Foreign.isEmpty() && voc.Native.isEmpty() && voc.Pronunciation.isEmpty() &&
             voc.Comments.isEmpty())
             continue;
-        appendRow(out, voc.Foreign, voc.Native, voc.Pronunciation, voc.Comments);
+        row(voc.Foreign, voc.Native, voc.Pronunciation, voc.Comments);
         for (const SubItem& sub : voc.SubItems)
             if (!sub.isFree())
-                appendRow(out, sub.Foreign, sub.Native, sub.Pronunciation, sub.Comments);
+                row(sub.Foreign, sub.Native, sub.Pronunciation, sub.Comments);
     }
-    return out;
 }
 
-QString HtmlExport_Page(const QStringList& templateLines, const HtmlPageInput& input,
-                        const QString& rows, const QString& charset)
-{
-    QString page;
-    for (const QString& line : templateLines)
-        page += QStringLiteral("\r\n") + line;
+constexpr std::array<QLatin1String, 4> kCellOpen{
+    QLatin1String("<tr>\r\n<td class=\"textcol1\">"), QLatin1String("<td class=\"textcol2\">"),
+    QLatin1String("<td class=\"textcol3\">"), QLatin1String("<td class=\"textcol4\">")};
+constexpr QLatin1String kCellClose("</td>");
+constexpr QLatin1String kRowClose("</tr>\r\n");
 
+// The tags and texts of one row; room for them without the entities.
+qsizetype rowRoom(const QString& a, const QString& b, const QString& c, const QString& d)
+{
+    constexpr qsizetype tags = 120;
+    return a.size() + b.size() + c.size() + d.size() + tags;
+}
+
+void appendRow(QString& out, const QString& a, const QString& b, const QString& c, const QString& d)
+{
+    const std::array<const QString*, 4> cells{&a, &b, &c, &d};
+    for (std::size_t k = 0; k < cells.size(); ++k) {
+        out += kCellOpen[k];
+        appendEscaped(out, *cells[k]);
+        out += kCellClose;
+    }
+    out += kRowClose;
+}
+
+char* putLatin1(char* d, QLatin1String text)
+{
+    std::memcpy(d, text.data(), std::size_t(text.size()));
+    return d + text.size();
+}
+
+// The text escaped and in Windows-1252, which must hold it.
+char* putEscaped1252(char* d, QStringView text)
+{
+    for (const QChar ch : text) {
+        const char16_t c = ch.unicode();
+        switch (c) {
+        case u'&':
+            d = putLatin1(d, QLatin1String("&amp;"));
+            break;
+        case u'<':
+            d = putLatin1(d, QLatin1String("&lt;"));
+            break;
+        case u'>':
+            d = putLatin1(d, QLatin1String("&gt;"));
+            break;
+        case u'"':
+            d = putLatin1(d, QLatin1String("&quot;"));
+            break;
+        default:
+            *d++ = char(c < 0x80 ? c : TextFile::encodeChar1252(c));
+        }
+    }
+    return d;
+}
+
+void appendRow1252(QByteArray& out, const QString& a, const QString& b, const QString& c,
+                   const QString& d)
+{
+    // Room for the longest form, every character an entity; cut back to what was written.
+    constexpr qsizetype longestEntity = 6;
+    const std::array<const QString*, 4> cells{&a, &b, &c, &d};
+    const qsizetype start = out.size();
+    out.resize(start + rowRoom(a, b, c, d) * longestEntity);
+    char* put = out.data() + start;
+    for (std::size_t k = 0; k < cells.size(); ++k) {
+        put = putLatin1(put, kCellOpen[k]);
+        put = putEscaped1252(put, *cells[k]);
+        put = putLatin1(put, kCellClose);
+    }
+    put = putLatin1(put, kRowClose);
+    out.truncate(put - out.constData());
+}
+
+const QString kListing = QStringLiteral("%HTML_Listing");
+
+// Every placeholder of the page but the listing, with its value.
+QList<QPair<QString, QString>> pageKeys(const HtmlPageInput& input, const QString& charset)
+{
     QList<QPair<QString, QString>> keys{
         {QStringLiteral("%Titel"), Html_Escape(input.title)},
         {QStringLiteral("%Datum"), Html_Escape(input.date)},
@@ -166,20 +224,75 @@ QString HtmlExport_Page(const QStringList& templateLines, const HtmlPageInput& i
         keys.append({QStringLiteral("%Color") + n, HtmlFont_Colour(input.fonts[k].colour)});
         keys.append({QStringLiteral("%Font") + n, input.fonts[k].family});
     }
-    keys.append({QStringLiteral("%HTML_Listing"), rows});
-    return Placeholders_Replace(page, keys);
+    return keys;
+}
+
+QString joinedTemplate(const QStringList& templateLines)
+{
+    QString page;
+    for (const QString& line : templateLines)
+        page += QStringLiteral("\r\n") + line;
+    return page;
+}
+
+} // namespace
+
+QString HtmlExport_Rows(const EntryList& entries)
+{
+    // Room for the texts and the tags of every row at once: one allocation, not many.
+    qsizetype room = 0;
+    forEachRow(entries, [&room](const QString& a, const QString& b, const QString& c,
+                                const QString& d) { room += rowRoom(a, b, c, d); });
+    QString out;
+    out.reserve(room + room / 16);
+    forEachRow(entries, [&out](const QString& a, const QString& b, const QString& c,
+                               const QString& d) { appendRow(out, a, b, c, d); });
+    return out;
+}
+
+QString HtmlExport_Page(const QStringList& templateLines, const HtmlPageInput& input,
+                        const QString& rows, const QString& charset)
+{
+    QList<QPair<QString, QString>> keys = pageKeys(input, charset);
+    keys.append({kListing, rows});
+    return Placeholders_Replace(joinedTemplate(templateLines), keys);
 }
 
 QByteArray HtmlExport_Bytes(const QStringList& templateLines, const HtmlPageInput& input,
                             const EntryList& entries)
 {
-    const QString rows = HtmlExport_Rows(entries);
-    const QString page =
-        HtmlExport_Page(templateLines, input, rows, QStringLiteral("windows-1252")) +
-        QStringLiteral("\r\n");
-    if (TextFile::canEncode1252(page))
-        return TextFile::encode1252(page);
-    return (HtmlExport_Page(templateLines, input, rows, QStringLiteral("utf-8")) +
-            QStringLiteral("\r\n"))
-        .toUtf8();
+    // The listing is most of the page: in Windows-1252 its rows go straight into bytes.
+    // Splitting the template at the listing's key changes nothing, since the replacement
+    // never scans an inserted value and no key reaches across another.
+    const QStringList parts = joinedTemplate(templateLines).split(kListing);
+    const QList<QPair<QString, QString>> keys = pageKeys(input, QStringLiteral("windows-1252"));
+    QStringList filled;
+    bool fits = true;
+    for (const QString& part : parts) {
+        filled << Placeholders_Replace(part, keys);
+        fits = fits && TextFile::canEncode1252(filled.last());
+    }
+    qsizetype room = 0;
+    forEachRow(entries,
+               [&](const QString& a, const QString& b, const QString& c, const QString& d) {
+                   room += rowRoom(a, b, c, d);
+                   for (const QString* text : {&a, &b, &c, &d})
+                       fits = fits && TextFile::canEncode1252(*text);
+               });
+    if (!fits)
+        return (HtmlExport_Page(templateLines, input, HtmlExport_Rows(entries),
+                                QStringLiteral("utf-8")) +
+                QStringLiteral("\r\n"))
+            .toUtf8();
+
+    QByteArray out;
+    out.reserve((room + room / 16) * (parts.size() - 1) + 16384);
+    for (qsizetype i = 0; i < filled.size(); ++i) {
+        if (i > 0)
+            forEachRow(entries, [&out](const QString& a, const QString& b, const QString& c,
+                                       const QString& d) { appendRow1252(out, a, b, c, d); });
+        out += TextFile::encode1252(filled.at(i));
+    }
+    out.append("\r\n", 2);
+    return out;
 }

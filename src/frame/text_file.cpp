@@ -10,6 +10,8 @@
 #include <QRegularExpression>
 #include <QTemporaryFile>
 
+#include <algorithm>
+#include <array>
 #include <filesystem>
 #include <limits>
 #include <system_error>
@@ -31,16 +33,45 @@ constexpr char16_t k1252High[32] = {
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178,
 };
 
-int encodeChar1252(char16_t c)
-{
-    if (c < 0x80 || (c >= 0xA0 && c <= 0xFF))
-        return c;
-    if (c >= 0x80 && c <= 0x9F)
-        return k1252High[c - 0x80] == 0 ? c : -1; // undefined bytes round-trip as C1
+struct HighChar {
+    char16_t c;
+    unsigned char byte;
+};
+// The characters of the bytes 0x80..0x9F beyond Latin-1, sorted, for a binary search.
+constexpr std::array<HighChar, 27> k1252Reverse = [] {
+    std::array<HighChar, 27> out{};
+    std::size_t n = 0;
     for (int i = 0; i < 32; ++i)
-        if (k1252High[i] == c)
-            return 0x80 + i;
-    return -1;
+        if (k1252High[i] > 0xFF)
+            out[n++] = {k1252High[i], static_cast<unsigned char>(0x80 + i)};
+    for (std::size_t i = 1; i < n; ++i)
+        for (std::size_t j = i; j > 0 && out[j].c < out[j - 1].c; --j)
+            std::swap(out[j], out[j - 1]);
+    return out;
+}();
+
+// True when every character is ASCII or Latin-1 above the C1 controls: Windows-1252
+// writes those as their own byte. Blocks without a branch per character, so that the
+// compiler can take many at once.
+bool sameAsLatin1(QStringView text)
+{
+    const char16_t* p = text.utf16();
+    const qsizetype n = text.size();
+    constexpr qsizetype block = 64;
+    qsizetype i = 0;
+    for (; i + block <= n; i += block) {
+        unsigned other = 0;
+        for (qsizetype k = 0; k < block; ++k) {
+            const char16_t c = p[i + k];
+            other |= unsigned(c > 0xFF) | unsigned(char16_t(c - 0x80) < 0x20);
+        }
+        if (other != 0)
+            return false;
+    }
+    for (; i < n; ++i)
+        if (p[i] > 0xFF || char16_t(p[i] - 0x80) < 0x20)
+            return false;
+    return true;
 }
 
 const QByteArray kUtf8Bom("\xEF\xBB\xBF", 3);
@@ -120,6 +151,17 @@ bool writerGone(qint64 pid, const QFileInfo& file)
 }
 } // namespace
 
+int encodeChar1252(char16_t c)
+{
+    if (c < 0x80 || (c >= 0xA0 && c <= 0xFF))
+        return c;
+    if (c >= 0x80 && c <= 0x9F)
+        return k1252High[c - 0x80] == 0 ? c : -1; // undefined bytes round-trip as C1
+    const auto* hit = std::lower_bound(k1252Reverse.begin(), k1252Reverse.end(), c,
+                                       [](const HighChar& h, char16_t v) { return h.c < v; });
+    return hit != k1252Reverse.end() && hit->c == c ? hit->byte : -1;
+}
+
 QString decode1252(const QByteArray& bytes)
 {
     QString out(bytes.size(), Qt::Uninitialized);
@@ -136,6 +178,8 @@ QString decode1252(const QByteArray& bytes)
 
 bool canEncode1252(const QString& text)
 {
+    if (sameAsLatin1(text))
+        return true;
     for (QChar c : text)
         if (encodeChar1252(c.unicode()) < 0)
             return false;
@@ -144,6 +188,8 @@ bool canEncode1252(const QString& text)
 
 QByteArray encode1252(const QString& text)
 {
+    if (sameAsLatin1(text))
+        return text.toLatin1();
     QByteArray out(text.size(), Qt::Uninitialized);
     char* d = out.data();
     for (qsizetype i = 0; i < text.size(); ++i) {

@@ -16,6 +16,8 @@ namespace TextFile {
 QString decode1252(const QByteArray& bytes);
 bool canEncode1252(const QString& text);
 QByteArray encode1252(const QString& text); // only for texts where canEncode1252 holds
+// The byte of one character, or -1 when the code page has none for it.
+int encodeChar1252(char16_t c);
 
 // Decodes a whole file's bytes: UTF-8 after a byte-order mark, else Windows-1252.
 QString decode(const QByteArray& bytes, bool* wasUtf8 = nullptr);

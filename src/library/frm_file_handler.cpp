@@ -5,7 +5,7 @@
 #include "frame/interaction.h"
 #include "frame/program.h"
 #include "frame/twips.h"
-#include "frame/typed_text.h"
+#include "frame/unit_field_guard.h"
 #include "study/study_pages.h"
 #include "study/study_state.h"
 #include "units/unit_file.h"
@@ -13,18 +13,15 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
-#include <QClipboard>
 #include <QFocusEvent>
 #include <QFontMetrics>
 #include <QFrame>
 #include <QGroupBox>
 #include <QHeaderView>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QSignalBlocker>
 #include <QToolBar>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -211,17 +208,16 @@ void frmFileHandler::createControls()
     for (QLabel* label : {lblFileName, lblProperty[0], lblProperty[1], lblProperty[2]})
         Caption_Fit(label);
     // Nothing may be dropped into the boxes either: the unit format relies on what they hold.
-    txtProperty0->setAcceptDrops(false);
-    txtProperty1->setAcceptDrops(false);
 
     for (QPushButton* b : cmdAction)
         b->setAccessibleName(Caption_Plain(b->text()));
 
     tvTreeView->installEventFilter(this);
     lvFileList->installEventFilter(this);
-    txtProperty0->installEventFilter(this);
-    txtProperty1->installEventFilter(this);
-    txtProperty1->viewport()->installEventFilter(this);
+    // The boxes take typed text only: nothing pasted can bring in what the unit format
+    // cannot hold.
+    UnitFieldGuard::install(txtProperty0);
+    UnitFieldGuard::install(txtProperty1, kHintsMax);
 
     connect(tbButtons[1], &QAction::triggered, this, [this] { FileList_GotoUpperDir(); });
     connect(tbButtons[2], &QAction::triggered, this, [this] { Files_CreateDir(); });
@@ -250,14 +246,6 @@ void frmFileHandler::createControls()
     connect(lvFileList->header(), &QHeaderView::sectionClicked, this,
             [this](int column) { lvFileList->sortItems(column, Qt::AscendingOrder); });
     connect(txtFileName, &QLineEdit::textChanged, this, [this] { txtFileName_Change(); });
-    connect(txtProperty1, &QPlainTextEdit::textChanged, this, [this] {
-        const QString text = txtProperty1->toPlainText();
-        if (text.size() <= kHintsMax)
-            return;
-        const QSignalBlocker block(txtProperty1);
-        txtProperty1->setPlainText(text.left(kHintsMax));
-        txtProperty1->moveCursor(QTextCursor::End);
-    });
     for (int i = 0; i < 3; ++i)
         connect(cmdAction[i], &QPushButton::clicked, this, [this, i] { cmdAction_Click(i); });
 }
@@ -653,20 +641,6 @@ void frmFileHandler::cmdAction_Click(int index)
     accept();
 }
 
-bool frmFileHandler::isPropertyBox(QObject* watched) const
-{
-    return watched == txtProperty0 || watched == txtProperty1 ||
-           watched == txtProperty1->viewport();
-}
-
-void frmFileHandler::emptySystemClipboard()
-{
-    QClipboard* clipboard = QGuiApplication::clipboard();
-    clipboard->clear(QClipboard::Clipboard);
-    if (clipboard->supportsSelection())
-        clipboard->clear(QClipboard::Selection);
-}
-
 bool frmFileHandler::eventFilter(QObject* watched, QEvent* event)
 {
     const QEvent::Type type = event->type();
@@ -676,26 +650,6 @@ bool frmFileHandler::eventFilter(QObject* watched, QEvent* event)
         if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) {
             state_.focusMemory = watched == tvTreeView ? 0 : 1;
             ToolBarAndButtons_Refresh(state_.focusMemory);
-        }
-    }
-    if (isPropertyBox(watched)) {
-        // The boxes take typed text only: nothing pasted can bring in what the unit
-        // format cannot hold.
-        if (type == QEvent::FocusIn || type == QEvent::MouseButtonPress ||
-            type == QEvent::MouseButtonDblClick || type == QEvent::KeyPress)
-            emptySystemClipboard();
-        if (type == QEvent::KeyPress) {
-            const QString text = static_cast<QKeyEvent*>(event)->text();
-            const TypedText typed = TypedText_UnitField(text);
-            if (!typed.accepted)
-                return true;
-            if (typed.text != text) {
-                if (watched == txtProperty0 && !txtProperty0->isReadOnly())
-                    txtProperty0->insert(typed.text);
-                else if (watched != txtProperty0 && !txtProperty1->isReadOnly())
-                    txtProperty1->insertPlainText(typed.text);
-                return true;
-            }
         }
     }
     return QDialog::eventFilter(watched, event);

@@ -92,8 +92,6 @@ private:
     QStringList listedNames() const;
     // The operations act on the list's selected row.
     void syncSelectedUnit();
-    bool isPropertyBox(QObject* watched) const;
-    void emptySystemClipboard();
 
     LibraryState state_;
     LibraryPurpose purpose_ = LibraryPurpose::None;

@@ -1,5 +1,6 @@
 #include "main/main_state.h"
 
+#include "editor/editor_exchange.h"
 #include "editor/editor_list_model.h"
 #include "editor/editor_unit.h"
 #include "editor/frm_editor_page.h"
@@ -30,10 +31,16 @@ UnitLibraryAccess* Study_Library()
     return Interface_Require(studyState().library, "UnitLibraryAccess");
 }
 
+EditorExchange* Editor_Exchange()
+{
+    return Interface_Require(mainState().exchange, "EditorExchange");
+}
+
 void MainState_Install(Program& p)
 {
     auto state = std::make_unique<MainState>();
     state->study.library = &state->libraryDialogs;
+    state->exchange = &state->exchangeDialogs;
     p.setRecords(std::move(state));
 }
 
@@ -55,8 +62,11 @@ public:
         main_.Mode_Switch(FRMMain::ModeTest);
         StudyPages::of(&main_)->cmdTestAdd_Click();
     }
-    // The import from the vocabulary archive comes with the import dialog.
-    void Start_ArchiveImport() override { main_.Mode_Switch(FRMMain::ModeEditor); }
+    void Start_ArchiveImport() override
+    {
+        main_.Mode_Switch(FRMMain::ModeEditor);
+        Editor_Exchange()->showDatabaseImport(main_);
+    }
 
 private:
     FRMMain& main_;

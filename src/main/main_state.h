@@ -4,6 +4,7 @@
 
 #include "editor/editor_list_model.h"
 #include "editor/editor_unit.h"
+#include "exchange/exchange_dialogs.h"
 #include "frame/program.h"
 #include "library/frm_file_handler.h"
 #include "study/study_state.h"
@@ -18,6 +19,8 @@ public:
     EditorListModel editorList;
     LibraryRecords library;
     LibraryDialogs libraryDialogs;
+    ExchangeDialogs exchangeDialogs;
+    EditorExchange* exchange = nullptr;
 };
 
 // The running main program's records.

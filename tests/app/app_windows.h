@@ -4,6 +4,8 @@
 
 #include "editor/frm_editor_page.h"
 #include "editor/frm_printer.h"
+#include "exchange/frm_file_exchange.h"
+#include "exchange/frm_import.h"
 #include "frame/frm_error.h"
 #include "frame/frm_font_settings.h"
 #include "lang/frm_lang_selection.h"
@@ -27,6 +29,7 @@
 #include "users/frm_new_password.h"
 #include "users/login_host.h"
 
+#include <QComboBox>
 #include <QDir>
 #include <QStringList>
 #include <memory>
@@ -48,10 +51,11 @@ public:
 inline QStringList AppWindow_Names()
 {
     return {
-        "language_selection", "loading_window", "error_dialog", "intro",      "login",
-        "password_dialog",    "main_window",    "unit_library", "conversion", "option_sheets",
-        "test_run",           "learn_run",      "result_view",  "task_list",  "editor_with_tools",
-        "print_dialog",       "font_dialog",    "start_dialog", "tips_window"};
+        "language_selection", "loading_window", "error_dialog", "intro",       "login",
+        "password_dialog",    "main_window",    "unit_library", "conversion",  "option_sheets",
+        "test_run",           "learn_run",      "result_view",  "task_list",   "editor_with_tools",
+        "print_dialog",       "font_dialog",    "start_dialog", "tips_window", "database_import",
+        "file_import",        "file_export",    "html_export"};
 }
 
 // Anna logged in with her options folder, and a unit of two entries to run.
@@ -147,6 +151,21 @@ inline std::unique_ptr<QWidget> AppWindow_Build(int index, LoginHost& host)
         // The tip with the longer of the two links.
         auto* d = new frmHints(nullptr);
         d->Hint_Show(1);
+        return std::unique_ptr<QWidget>(d);
+    }
+    case 19:
+        return std::make_unique<frmImport>(nullptr);
+    case 20:
+    case 21:
+    case 22: {
+        // With the details shown: the unit's properties, or the page's.
+        auto* d =
+            new frmFileExchange(index == 20 ? ExchangeMode::Import : ExchangeMode::Export, nullptr);
+        if (index == 22) {
+            d->cmbFormat->setCurrentIndex(1);
+            d->cmbFormat_Click(1);
+        }
+        d->cmdButton_Click(2);
         return std::unique_ptr<QWidget>(d);
     }
     default:

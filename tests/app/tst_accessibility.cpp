@@ -11,6 +11,7 @@
 #include <QAbstractSlider>
 #include <QAccessible>
 #include <QComboBox>
+#include <QFontDatabase>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -89,6 +90,11 @@ QStringList foreignNames(QWidget* window, const QString& alsoKnown = {})
                  QStringLiteral(" Anna unit tree Baum PDF Enter Esc F Error Message "
                                 "Sprache Sprachwahl Language Selection ") +
                  alsoKnown))
+        known.insert(w);
+    // The export's fixed colour names, its page ending and the installed fonts' names are
+    // data, not texts of the pack.
+    for (const QString& w : wordsOf(QStringLiteral("schwarz dunkelblau dunkelgrau htm ") +
+                                    QFontDatabase::families().join(QLatin1Char(' '))))
         known.insert(w);
     // The clock names the day in the system's language.
     for (int day = 1; day <= 7; ++day)

@@ -43,6 +43,8 @@ private slots:
     void hostileTexts();
     void characterSet_data();
     void characterSet();
+    void bytesAsThePageReads_data();
+    void bytesAsThePageReads();
     void templateFilledCompletely();
 };
 
@@ -221,6 +223,33 @@ void TestHtmlExport::characterSet()
     QVERIFY(page.contains(">" + bytes + "</td>"));
     QVERIFY(page.startsWith("\r\n<!DOCTYPE"));
     QVERIFY(page.endsWith("</html>\r\n"));
+}
+
+void TestHtmlExport::bytesAsThePageReads_data()
+{
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("plain") << "t"
+                           << "word";
+    QTest::newRow("entities and code page")
+        << "t" << QString::fromUtf8("A&B <\"€\"> é") + QChar(0x81);
+    QTest::newRow("listing key in the title") << "%HTML_Listing"
+                                              << "word";
+}
+
+void TestHtmlExport::bytesAsThePageReads()
+{
+    // The page's bytes are its text in the code page it names.
+    QFETCH(QString, title);
+    QFETCH(QString, text);
+    EntryList entries;
+    entries.items = {MainVoc_Make(text, "x", {SubItem{"sub", text, "", ""}, SubItem()}),
+                     MainVoc_Make("", "")};
+    const QString page =
+        HtmlExport_Page(templateLines(), input(title), HtmlExport_Rows(entries), "windows-1252") +
+        "\r\n";
+    QVERIFY(TextFile::canEncode1252(page));
+    QCOMPARE(HtmlExport_Bytes(templateLines(), input(title), entries), TextFile::encode1252(page));
 }
 
 void TestHtmlExport::templateFilledCompletely()

@@ -10,6 +10,8 @@ private slots:
     void readsTolerantly_data();
     void readsTolerantly();
     void roundTrips1252();
+    void encodesLongTexts_data();
+    void encodesLongTexts();
     void writesUtf8WhenNeeded();
     void failedWriteKeepsOldFile();
     void appendSwitchesWholeLogToUtf8();
@@ -53,6 +55,38 @@ void TestTextFile::roundTrips1252()
     for (int b = 0; b < 256; ++b)
         all.append(char(b));
     QCOMPARE(TextFile::encode(TextFile::decode(all)), all);
+}
+
+void TestTextFile::encodesLongTexts_data()
+{
+    // Long texts, one character placed after whole blocks of plain ones.
+    QTest::addColumn<int>("at");
+    QTest::addColumn<QString>("character");
+    QTest::addColumn<int>("byte"); // -1: the code page has none
+    QTest::addRow("ascii") << 150 << "a" << int('a');
+    QTest::addRow("latin-1") << 150 << QStringLiteral("\u00FF") << 0xFF;
+    QTest::addRow("euro sign") << 150 << QStringLiteral("\u20AC") << 0x80;
+    QTest::addRow("last of the table") << 64 << QStringLiteral("\u2122") << 0x99;
+    QTest::addRow("undefined byte") << 129 << QStringLiteral("\u0081") << 0x81;
+    QTest::addRow("control it renames") << 150 << QStringLiteral("\u0080") << -1;
+    QTest::addRow("beyond it") << 70 << QStringLiteral("\u03A9") << -1;
+    QTest::addRow("in the tail") << 199 << QStringLiteral("\u0153") << 0x9C;
+}
+
+void TestTextFile::encodesLongTexts()
+{
+    QFETCH(int, at);
+    QFETCH(QString, character);
+    QFETCH(int, byte);
+    QString text(200, QLatin1Char('x'));
+    text[at] = character.at(0);
+    QCOMPARE(TextFile::canEncode1252(text), byte >= 0);
+    if (byte < 0)
+        return;
+    QByteArray expected(200, 'x');
+    expected[at] = char(byte);
+    QCOMPARE(TextFile::encode1252(text), expected);
+    QCOMPARE(TextFile::decode1252(expected), text);
 }
 
 void TestTextFile::writesUtf8WhenNeeded()
