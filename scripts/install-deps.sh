@@ -22,6 +22,9 @@ PACKAGES=(
   fonts-liberation
   # the assistant's tests: a notification-area host under Xvfb, and clicks on its icon
   trayer xdotool
+  # the reminder's desktop notification: a private session bus in its test; chattr for a
+  # diary file whose write protection cannot be removed
+  dbus-daemon e2fsprogs
   # automatic insertion: another program setting the X11 clipboard
   xclip
   # printing: the print scheduler and a queue that writes PDF files

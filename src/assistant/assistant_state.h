@@ -3,6 +3,7 @@
 // user's assistant settings, the command-line login, and the state of one session.
 
 #include "assistant/assist_settings.h"
+#include "assistant/diary.h"
 #include "frame/program.h"
 
 #include <QList>
@@ -49,6 +50,8 @@ public:
     bool Quitting = false;
     bool RememberedAutoInsert = false;
     bool RememberedSpecialChars = false;
+    // The logged-in user's appointments, from his file.
+    Diary diary;
 
     // Registered by the word-capture panel once it keeps entries; until then there is no
     // list content beyond its name and changed flag.

@@ -1,6 +1,7 @@
 #include "assistant/frm_main.h"
 
 #include "assistant/assistant_state.h"
+#include "assistant/frm_diary.h"
 #include "assistant/frm_file_handler.h"
 #include "assistant/frm_info.h"
 #include "assistant/frm_login.h"
@@ -34,6 +35,7 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
+#include <algorithm>
 
 namespace assistant {
 
@@ -94,7 +96,12 @@ frmMain::frmMain(QWidget* parent)
     });
     for (QLineEdit* field : txtInput)
         connect(field, &QLineEdit::returnPressed, this, &frmMain::Entry_Save);
-    connect(ToolbarButtons[BtnNew], &QAction::triggered, this, [this] { File_New(true, false); });
+    connect(ToolbarButtons[BtnNew], &QAction::triggered, this, [this] {
+        if (mode_ == ModeDiary)
+            diary->Appoint_New();
+        else
+            File_New(true, false);
+    });
     connect(ToolbarButtons[BtnSave], &QAction::triggered, this, [this] { File_Save(); });
     connect(ToolbarButtons[BtnOpen], &QAction::triggered, this, [this] { File_Load(true); });
     connect(SaveAs, &QAction::triggered, this, [this] { File_SaveAs(); });
@@ -218,6 +225,10 @@ void frmMain::buildPanels()
         fields->addWidget(lblInput[k], (k / 2) * 2, k % 2);
         fields->addWidget(txtInput[k], (k / 2) * 2 + 1, k % 2);
     }
+    auto* diaryLayout = new QGridLayout(frmFrame[2]);
+    diaryLayout->setContentsMargins(2, 2, 2, 2);
+    diary = new DiaryPanel(this, frmFrame[2]);
+    diaryLayout->addWidget(diary, 0, 0);
     // The special characters stand below the fields while they are shown.
     layout->removeWidget(frmFrame[1]);
     layout->addWidget(frmFrame[1], 1, 0);
@@ -282,6 +293,7 @@ void frmMain::Texts_Set()
     ModeButtons[2]->setText(Address_HomePage());
     frmFrame[0]->setTitle(LangText(926));
     frmFrame[2]->setTitle(LangText(927));
+    diary->Texts_Set();
     for (int k = 0; k < 4; ++k)
         lblInput[k]->setText(LangText(929 + k));
     capturePanel_->Texts_Set();
@@ -300,11 +312,16 @@ bool frmMain::Login_Show()
     if (!dlg.completed())
         return false;
     UserSettings_Set();
+    if (const AssistUserSettings* s = assistState().currentSettings())
+        diary->ListState_Load(*s);
+    diary->Diary_Load();
     return true;
 }
 
 void frmMain::Menues_ChangeMode(bool activated)
 {
+    dialogsOpen_ = activated ? std::max(0, dialogsOpen_ - 1) : dialogsOpen_ + 1;
+    activated = dialogsOpen_ == 0;
     mnuDateiEinstellungen->setEnabled(activated);
     mnuDateiInfo->setEnabled(activated);
     mnuDateiBeenden->setEnabled(activated);
@@ -424,6 +441,8 @@ void frmMain::RecentUserSettings_Save()
     s->WinPosX = pos().x() * 15;
     s->WinPosY = pos().y() * 15;
     s->LastFilePath = a.CurrentFolder;
+    diary->ListState_Save(*s);
+    diary->Diary_Save();
 }
 
 bool frmMain::List_SaveOrAsk(int questionText)
@@ -618,10 +637,7 @@ void frmMain::keyPressEvent(QKeyEvent* event)
     QMainWindow::keyPressEvent(event);
 }
 
-void frmMain::Timer_Timer()
-{
-    // The diary's due check runs here once the diary keeps appointments.
-}
+void frmMain::Timer_Timer() { diary->Appointments_Check(); }
 
 void frmMain::TimerClipboard_Timer()
 {

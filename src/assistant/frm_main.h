@@ -22,6 +22,7 @@ class WordListFile;
 
 namespace assistant {
 
+class DiaryPanel;
 class WordCapture;
 
 class frmMain : public QMainWindow {
@@ -53,7 +54,9 @@ public:
     // Opens the login modally; false when the user chose to end the program there.
     bool Login_Show();
 
+    // Dialogs open inside one another; the timer runs again when the last has closed.
     void Menues_ChangeMode(bool activated);
+    bool dialogOpen() const { return dialogsOpen_ > 0; }
     void Timer_Set(bool status);
     void Mode_Change(int mode);
     int currentMode() const { return mode_; }
@@ -129,6 +132,8 @@ public:
     QTimer* Timer = nullptr;
     QTimer* TimerClipboard = nullptr;
     QSystemTrayIcon* TrayIcon = nullptr;
+    // The learning diary's panel in frmFrame[2].
+    DiaryPanel* diary = nullptr;
 
 signals:
     // The program has decided to end: its settings are saved, the window is closed.
@@ -159,6 +164,7 @@ private:
     QTimer* alertTimer_ = nullptr;
     bool keysMovedWindow_ = false;
     int mode_ = 0;
+    int dialogsOpen_ = 0;
     bool trayNoteShown_ = false;
 };
 

@@ -4,12 +4,15 @@
 #include <QApplication>
 #include <QDesktopServices>
 #include <QDialog>
+#include <QFile>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QProcess>
 #include <QSoundEffect>
+#include <QTimer>
 #include <QUrl>
+#include <algorithm>
 #include <cstdlib>
 
 MsgAnswer QtInteraction::message(const QString& text, MsgIcon icon, MsgButtons buttons,
@@ -111,14 +114,60 @@ bool QtInteraction::startProgram(const QString& program, const QStringList& argu
     return QProcess::startDetached(program, arguments);
 }
 
+namespace {
+// How long a wave file plays, from its header: the data chunk's size over the byte rate;
+// 0 when the header cannot be read or holds no sound. At most five minutes.
+int Wave_Milliseconds(const QString& path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return 0;
+    // The chunks before the sound (a list of tags, say) are small.
+    const QByteArray head = f.read(65536);
+    const auto le32 = [&head](qsizetype at) -> quint32 {
+        if (at < 0 || at + 4 > head.size())
+            return 0;
+        quint32 v = 0;
+        for (int i = 3; i >= 0; --i)
+            v = (v << 8) | quint8(head[at + i]);
+        return v;
+    };
+    if (!head.startsWith("RIFF") || head.mid(8, 4) != "WAVE")
+        return 0;
+    const qsizetype fmt = head.indexOf("fmt ", 12);
+    const qsizetype data = head.indexOf("data", 12);
+    const quint32 byteRate = fmt < 0 ? 0 : le32(fmt + 16);
+    if (data < 0 || byteRate == 0)
+        return 0;
+    const quint64 ms = quint64(le32(data + 4)) * 1000 / byteRate;
+    constexpr quint64 FiveMinutes = 300000;
+    return int(std::min(ms, FiveMinutes));
+}
+} // namespace
+
 void QtInteraction::playSound(const QString& waveFile)
 {
+    // Qt's loader does not come back from a file whose header it cannot read, and then
+    // loads no other sound: such a file is not handed to it.
+    const int length = Wave_Milliseconds(waveFile);
+    if (length <= 0)
+        return;
     auto* effect = new QSoundEffect(qApp);
-    effect->setSource(QUrl::fromLocalFile(waveFile));
     QObject::connect(effect, &QSoundEffect::playingChanged, effect, [effect] {
         if (!effect->isPlaying())
             effect->deleteLater();
     });
+    // A missing or broken file, or no sound device, plays nothing and says nothing.
+    QObject::connect(effect, &QSoundEffect::statusChanged, effect, [effect] {
+        if (effect->status() == QSoundEffect::Error)
+            effect->deleteLater();
+    });
+    // A sound without a device to end it ends here.
+    auto* limit = new QTimer(effect);
+    limit->setSingleShot(true);
+    QObject::connect(limit, &QTimer::timeout, effect, &QObject::deleteLater);
+    limit->start(length + 2000);
+    effect->setSource(QUrl::fromLocalFile(waveFile));
     effect->play();
 }
 

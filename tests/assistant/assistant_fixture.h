@@ -46,6 +46,26 @@ public:
     void placeMainProgram() { writeFile(QStringLiteral("lexmera"), QByteArray()); }
 };
 
+// An active once-only appointment (dd.mm.yyyy, hh:mm), and a regular one.
+inline Appoint Appoint_Once(const QString& date, const QString& time, const QString& desc = {},
+                            int active = 1)
+{
+    Appoint a;
+    a.Active = active;
+    a.Desc = desc;
+    a.Date = date;
+    a.Time = time;
+    return a;
+}
+inline Appoint Appoint_Regular(int dayCode, const QString& time, const QString& desc = {})
+{
+    Appoint a = Appoint_Once({}, {}, desc);
+    a.Option = 1;
+    a.DayCode = dayCode;
+    a.RegularTime = time;
+    return a;
+}
+
 // The word list as a test sees it: records every save.
 class RecordingList : public WordListDocument {
 public:
