@@ -508,12 +508,13 @@ void frmMain::Window_HideToTray()
         return;
     }
     // Without a notification area a hidden window could not be reached again.
+    showMinimized();
     if (!trayNoteShown_) {
         trayNoteShown_ = true;
-        // Until the list's name is shown again.
+        // Until the list's name is shown again. Shown after the window, so that the status
+        // bar hides the list name under it rather than drawing over it.
         statusBar()->showMessage(LangText(1074));
     }
-    showMinimized();
 }
 
 void frmMain::Window_ShowFromTray()

@@ -25,6 +25,7 @@ private slots:
     void diaryModeRemembersButtons();
     void menusFollowDialogs();
     void closeBoxAndEscHide();
+    void hiddenAtStartWithoutTray();
     void trayClickShowsWithFocus();
     void fileNameOutput_data();
     void fileNameOutput();
@@ -119,6 +120,19 @@ void TestAssistantMainWindow::menusFollowDialogs()
     QVERIFY(m.isVisible());
 }
 
+void TestAssistantMainWindow::hiddenAtStartWithoutTray()
+{
+    // Hidden before it was ever shown: the note must not be drawn over the list name.
+    AssistantProgram t;
+    t.logInAnna();
+    frmMain m;
+    m.Form_Load();
+    m.Window_HideToTray();
+    QVERIFY(m.isMinimized());
+    QCOMPARE(m.statusBar()->currentMessage(), LangText(1074));
+    QVERIFY(!m.StatusPanels[0]->isVisible());
+}
+
 void TestAssistantMainWindow::closeBoxAndEscHide()
 {
     AssistantProgram t;
@@ -130,6 +144,7 @@ void TestAssistantMainWindow::closeBoxAndEscHide()
     QVERIFY(!m.close());
     QVERIFY(m.isMinimized());
     QCOMPARE(m.statusBar()->currentMessage(), LangText(1074));
+    QVERIFY(!m.StatusPanels[0]->isVisible());
     m.Window_ShowFromTray();
     QVERIFY(!m.isMinimized());
     QTest::keyClick(&m, Qt::Key_Escape);
