@@ -24,11 +24,6 @@
 #include <QTreeWidget>
 
 namespace {
-QByteArray fileBytes(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 void writeBytes(const QString& path, const QByteArray& bytes)
 {
     QFile f(path);
@@ -86,7 +81,7 @@ void TestDiaryFlow::dueAppointmentStartsTheUnit()
         QCOMPARE(params, dir + "/params.txt");
         QCOMPARE(QFile::permissions(params) & ~(QFile::ReadUser | QFile::WriteUser),
                  QFile::ReadOwner | QFile::WriteOwner);
-        handOver = fileBytes(params);
+        handOver = File_Bytes(params);
         QCOMPARE(handOver,
                  (" -user:Anna?" + digest + "| -start_test:" + unit + "?<default>| \r\n").toUtf8());
         const auto starts = t.ui().shownOfKind("start");

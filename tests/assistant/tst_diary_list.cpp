@@ -47,11 +47,6 @@ QStringList rows(const DiaryPanel& d)
     }
     return r;
 }
-QByteArray fileText(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 void select(DiaryPanel& d, int row) { d.LVTimer->setCurrentItem(d.LVTimer->topLevelItem(row)); }
 } // namespace
 
@@ -271,7 +266,7 @@ void TestDiaryList::loadedAtLoginSavedAtLogOffAndExit()
     // Changes live in memory until the user logs off.
     assistState().diary.first().Desc = "Irregular verbs";
     const QString file = t.p().UsersDir() + "/Anna.lxp";
-    QVERIFY(fileText(file).contains("\r\nDesc=Verbs\r\n"));
+    QVERIFY(File_Bytes(file).contains("\r\nDesc=Verbs\r\n"));
     t.ui().onModal("FRMLogin", [&](QDialog* d) {
         // Bert logs in: his diary is empty.
         auto* login = static_cast<assistant::FRMLogin*>(d);
@@ -281,14 +276,14 @@ void TestDiaryList::loadedAtLoginSavedAtLogOffAndExit()
         return int(login->result());
     });
     QVERIFY(m.User_Change());
-    QVERIFY(fileText(file).contains("\r\nDesc=Irregular verbs\r\n"));
+    QVERIFY(File_Bytes(file).contains("\r\nDesc=Irregular verbs\r\n"));
     QCOMPARE(t.p().CurrentUser, 2);
     QVERIFY(assistState().diary.isEmpty());
     QCOMPARE(m.diary->LVTimer->topLevelItemCount(), 0);
 
     assistState().diary = {Appoint_Once("24.12.2026", "18:30", "Bert's")};
     QVERIFY(m.Program_End());
-    QVERIFY(fileText(t.p().UsersDir() + "/Bert.lxp").contains("\r\nDesc=Bert's\r\n"));
+    QVERIFY(File_Bytes(t.p().UsersDir() + "/Bert.lxp").contains("\r\nDesc=Bert's\r\n"));
 }
 
 void TestDiaryList::writeProtectedFileIsNotWritten()

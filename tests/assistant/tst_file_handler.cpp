@@ -89,12 +89,6 @@ QStringList names(const QList<FileRow>& rows)
     return out;
 }
 
-QByteArray bytesOf(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
 // Picks a file in the open dialog, as a click does.
 void pick(AssistDialog* dlg, const QString& name)
 {
@@ -202,7 +196,7 @@ void TestFileHandler::cutMovesCopyCopies()
     h.Folder_Change(a);
     QCOMPARE(h.File_Paste(), FileOpResult::Done);
     QVERIFY(!QFileInfo::exists(s.anna + QStringLiteral("/words.lxa")));
-    QCOMPARE(bytesOf(a + QStringLiteral("/words.lxa")), QByteArray("list"));
+    QCOMPARE(File_Bytes(a + QStringLiteral("/words.lxa")), QByteArray("list"));
     QVERIFY(!h.pasteEnabled()); // a move empties the file clipboard
 
     h.File_Copy(QStringLiteral("words.lxa"));
@@ -210,19 +204,19 @@ void TestFileHandler::cutMovesCopyCopies()
     QCOMPARE(h.File_Paste(), FileOpResult::Done);
     h.Folder_Change(s.anna);
     QCOMPARE(h.File_Paste(), FileOpResult::Done);
-    QCOMPARE(bytesOf(a + QStringLiteral("/words.lxa")), QByteArray("list"));
-    QCOMPARE(bytesOf(b + QStringLiteral("/words.lxa")), QByteArray("list"));
-    QCOMPARE(bytesOf(s.anna + QStringLiteral("/words.lxa")), QByteArray("list"));
+    QCOMPARE(File_Bytes(a + QStringLiteral("/words.lxa")), QByteArray("list"));
+    QCOMPARE(File_Bytes(b + QStringLiteral("/words.lxa")), QByteArray("list"));
+    QCOMPARE(File_Bytes(s.anna + QStringLiteral("/words.lxa")), QByteArray("list"));
 
     // Over an existing file only after a Yes; into its own folder nothing happens.
     s.file(b + QStringLiteral("/words.lxa"), "old");
     h.Folder_Change(b);
     s.t.ui().expectMessage(MsgAnswer::No, QStringLiteral("already exists, do you want"));
     QCOMPARE(h.File_Paste(), FileOpResult::Stopped);
-    QCOMPARE(bytesOf(b + QStringLiteral("/words.lxa")), QByteArray("old"));
+    QCOMPARE(File_Bytes(b + QStringLiteral("/words.lxa")), QByteArray("old"));
     s.t.ui().expectMessage(MsgAnswer::Yes, QStringLiteral("already exists, do you want"));
     QCOMPARE(h.File_Paste(), FileOpResult::Done);
-    QCOMPARE(bytesOf(b + QStringLiteral("/words.lxa")), QByteArray("list"));
+    QCOMPARE(File_Bytes(b + QStringLiteral("/words.lxa")), QByteArray("list"));
     h.Folder_Change(a);
     QCOMPARE(h.File_Paste(), FileOpResult::Stopped);
 }
@@ -240,7 +234,7 @@ void TestFileHandler::pasteNeverWritesThroughLink()
     h.Folder_Change(s.anna + QStringLiteral("/A"));
     s.t.ui().expectError(ErrorAnswer::Continue, QStringLiteral("passes through a link"));
     QCOMPARE(h.File_Paste(), FileOpResult::Failed);
-    QCOMPARE(bytesOf(victim), QByteArray("victim"));
+    QCOMPARE(File_Bytes(victim), QByteArray("victim"));
 }
 
 void TestFileHandler::renameKeepsExtension_data()
@@ -266,7 +260,7 @@ void TestFileHandler::renameKeepsExtension()
     s.t.ui().expectInput(typed, QStringLiteral("New name:"));
     QCOMPARE(h.File_ReName(QStringLiteral("words.lxa")), FileOpResult::Done);
     QCOMPARE(names(h.Files_LoadList()), QStringList{result});
-    QCOMPARE(bytesOf(s.anna + QLatin1Char('/') + result), QByteArray("list"));
+    QCOMPARE(File_Bytes(s.anna + QLatin1Char('/') + result), QByteArray("list"));
     // The file clipboard follows the file.
     QCOMPARE(h.clipboard.Path, s.anna + QLatin1Char('/') + result);
 }
@@ -286,8 +280,8 @@ void TestFileHandler::renameRefusals()
     s.t.ui().expectInput(QStringLiteral("taken"), QStringLiteral("New name:"));
     s.t.ui().expectMessage(MsgAnswer::Ok, QStringLiteral("taken.lxa\nFile could not be renamed"));
     QCOMPARE(h.File_ReName(QStringLiteral("words.lxa")), FileOpResult::Stopped);
-    QCOMPARE(bytesOf(s.anna + QStringLiteral("/taken.lxa")), QByteArray("other"));
-    QCOMPARE(bytesOf(s.anna + QStringLiteral("/words.lxa")), QByteArray("list"));
+    QCOMPARE(File_Bytes(s.anna + QStringLiteral("/taken.lxa")), QByteArray("other"));
+    QCOMPARE(File_Bytes(s.anna + QStringLiteral("/words.lxa")), QByteArray("list"));
 }
 
 void TestFileHandler::deleteAsksAndForgetsClipboard()
@@ -391,7 +385,7 @@ void TestFileHandler::saveRoleAddsExtensionAndAsks()
     const QString path = s.anna + QStringLiteral("/Verbs.lxa");
     QCOMPARE(assistState().ListName, path);
     QVERIFY(!assistState().ListChanged);
-    QVERIFY(bytesOf(path).startsWith("\"v1.00\"\r\n\"house<;>Haus"));
+    QVERIFY(File_Bytes(path).startsWith("\"v1.00\"\r\n\"house<;>Haus"));
 
     s.t.ui().onModal(QStringLiteral("frmFileHandler"), typeName(QStringLiteral("Verbs.lxa")));
     s.t.ui().expectMessage(MsgAnswer::No, QStringLiteral("A file named \"Verbs.lxa\" already"));
@@ -470,7 +464,7 @@ void TestFileHandler::exportWritesUnit()
     });
     const FileHandlerChoice c = AssistFileHandler_Show(FileRole::ExportUnit, nullptr, &words);
     QCOMPARE(c.path, s.anna + QStringLiteral("/Verbs.lxu"));
-    const QByteArray bytes = bytesOf(c.path);
+    const QByteArray bytes = File_Bytes(c.path);
     QVERIFY2(bytes.contains("\"i0;09.03.2026;3;00.00.0000\""), bytes.constData());
     QVERIFY(bytes.contains("\"i2;line one#line two\""));
     const UnitReadResult back = Unit_Read(c.path);
@@ -495,7 +489,7 @@ void TestFileHandler::exportRefusesUnitInUserFolder()
     });
     s.t.ui().expectMessage(MsgAnswer::Ok, QStringLiteral("cannot be removed from the user"));
     QVERIFY(!AssistFileHandler_Show(FileRole::ExportUnit, nullptr, &words).chosen);
-    QCOMPARE(bytesOf(unit), QByteArray("old"));
+    QCOMPARE(File_Bytes(unit), QByteArray("old"));
 }
 
 QTEST_MAIN(TestFileHandler)

@@ -80,12 +80,6 @@ void answerNotification(AssistantProgram& t, frmMain& m, QList<Seen>& seen,
         true);
 }
 
-QByteArray fileBytes(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
 // A session bus of the test's own, with a notification service that records its calls.
 class NotificationService : public QObject {
     Q_OBJECT
@@ -288,7 +282,7 @@ void TestReminder::startWritesHandOverAndStarts()
     const QString line = " -user:Anna?" + digest + "| -start_test:" + users +
                          "/Anna/English/unit 3.lxu?Vocabulary| -start_learning:" + users +
                          "/Anna/English/unit 4.lxu*?<default>| ";
-    QCOMPARE(fileBytes(params), (line + "\r\n").toLatin1());
+    QCOMPARE(File_Bytes(params), (line + "\r\n").toLatin1());
     QCOMPARE(QFile::permissions(params) & ~(QFile::ReadUser | QFile::WriteUser),
              QFile::ReadOwner | QFile::WriteOwner);
     // The digest goes by the file only, never by the command line.
@@ -310,7 +304,7 @@ void TestReminder::plainPasswordIsNotHandedOver()
     Appoint a = Appoint_Once("21.12.2026", "18:00");
     a.Units = {{"/u/unit.lxu", "<default>", "1"}};
     QCOMPARE(Files_LoadToLexmera(a), UnitsStart::Started);
-    QCOMPARE(fileBytes(t.p().HandOverFile()),
+    QCOMPARE(File_Bytes(t.p().HandOverFile()),
              QByteArray(" -user:Anna?| -start_test:/u/unit.lxu?<default>| \r\n"));
 }
 

@@ -39,12 +39,6 @@ struct MainWindow {
     }
 };
 
-QByteArray readAll(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
 QStringList mainRows()
 {
     QStringList rows;
@@ -194,7 +188,7 @@ void TestExchangeWindows::databaseIntoUserDirTwice()
     mine.close();
     t.ui().expectMessage(MsgAnswer::No, LangText(650));
     d.cmdAction_Click(1);
-    QCOMPARE(readAll(target), QByteArray("first copy"));
+    QCOMPARE(File_Bytes(target), QByteArray("first copy"));
     // The dialog stays open for further imports.
     QVERIFY(d.isVisible());
     QCOMPARE(d.result(), int(QDialog::Rejected));
@@ -448,7 +442,7 @@ void TestExchangeWindows::importOfNewerFormat()
     t.ui().expectMessage(MsgAnswer::Ok, LangText(565));
     d.lstFileList_DblClick(listed(d, "new"));
     QVERIFY(!w.page->unitOpen());
-    QCOMPARE(readAll(path), bytes);
+    QCOMPARE(File_Bytes(path), bytes);
 }
 
 void TestExchangeWindows::unitFileRoundTrip()
@@ -548,7 +542,7 @@ void TestExchangeWindows::htmlExport()
     d.cmdButton_Click(1);
     QCOMPARE(d.result(), int(QDialog::Accepted));
     QCOMPARE(QDir(folder).entryList(QDir::Files), QStringList{"page.htm"});
-    const QString page = QString::fromLatin1(readAll(folder + "/page.htm"));
+    const QString page = QString::fromLatin1(File_Bytes(folder + "/page.htm"));
     QVERIFY2(page.contains(inPage), qPrintable(page.left(2000)));
     // The comment-only main row is in the page, the pronunciation-only sub entry not.
     QVERIFY(page.contains("a comment alone"));

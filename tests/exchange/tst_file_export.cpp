@@ -28,12 +28,6 @@ void openUnit(const QString& path, bool changed)
     e.props.LastTest = "03.04.2021";
 }
 
-QByteArray readAll(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
 QString outsideFolder(TestProgram& t)
 {
     const QString folder = t.dir() + "/outside";
@@ -173,7 +167,7 @@ void TestFileExport::unitFileOverwriteDeclined()
     f.close();
     t.ui().expectMessage(MsgAnswer::No, "already exists");
     QVERIFY(!Export_BeginProcess({folder, "old", "d", "h"}));
-    QCOMPARE(readAll(folder + "/old.lxu"), QByteArray("keep"));
+    QCOMPARE(File_Bytes(folder + "/old.lxu"), QByteArray("keep"));
 }
 
 void TestFileExport::htmlWritten()
@@ -191,7 +185,7 @@ void TestFileExport::htmlWritten()
     QVERIFY(result.written);
     QVERIFY(!result.openInBrowser);
     QCOMPARE(QDir(folder).entryList(QDir::Files), QStringList{"page.htm"});
-    const QByteArray page = readAll(folder + "/page.htm");
+    const QByteArray page = File_Bytes(folder + "/page.htm");
     QVERIFY(page.contains("<title>Tom &amp; Jerry (written"));
     QVERIFY(page.contains("font-family: 'Times New Roman'; font-size: 14pt; color: #000000;"));
     QVERIFY(page.contains(">went</td><td class=\"textcol2\">ging</td>"));
@@ -231,7 +225,7 @@ void TestFileExport::htmlOverwrite()
         {folder, "page", "t", "c", false, "Courier New", "12", "#00008B (dunkelblau)"});
     QCOMPARE(result.written, yes);
     QCOMPARE(result.openInBrowser, yes);
-    const QByteArray page = readAll(target);
+    const QByteArray page = File_Bytes(target);
     if (yes)
         QVERIFY(page.contains("font-family: 'Courier New'; font-size: 12pt; color: #00008B;"));
     else

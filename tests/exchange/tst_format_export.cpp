@@ -24,12 +24,6 @@ void openInEditor(const QList<MainVoc>& mains, const QString& description = {})
     editorUnit().EditorUnitOpen = true;
 }
 
-QByteArray readAll(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
 // What poppler reads from a PDF file: its text, or its page count.
 QString poppler(const QString& program, const QStringList& args)
 {
@@ -93,7 +87,7 @@ void TestFormatExport::tsvWritten()
     t.logIn();
     openInEditor({MainVoc_Make("dog", "Hund")});
     QVERIFY(Export_BeginProcessTSV(to(t.dir(), "list")));
-    QCOMPARE(readAll(t.dir() + "/list.tsv"),
+    QCOMPARE(File_Bytes(t.dir() + "/list.tsv"),
              QByteArray("#separator:Tab\n#html:false\ndog\tHund\t\t\n"));
 }
 
@@ -120,10 +114,10 @@ void TestFormatExport::overwriteDeclined()
     };
     t.ui().expectMessage(MsgAnswer::No, LangText(516));
     QVERIFY(!run());
-    QCOMPARE(readAll(path), QByteArray("old"));
+    QCOMPARE(File_Bytes(path), QByteArray("old"));
     t.ui().expectMessage(MsgAnswer::Yes, LangText(516));
     QVERIFY(run());
-    QVERIFY(readAll(path) != "old");
+    QVERIFY(File_Bytes(path) != "old");
 }
 
 void TestFormatExport::invalidNameRefused()
@@ -146,7 +140,7 @@ void TestFormatExport::pdfPages()
     openInEditor(numbered(51));
     QVERIFY(Export_BeginProcessPDF(to(t.dir(), "words")));
     const QString pdf = t.dir() + "/words.pdf";
-    QVERIFY(readAll(pdf).startsWith("%PDF"));
+    QVERIFY(File_Bytes(pdf).startsWith("%PDF"));
     QVERIFY(poppler("pdfinfo", {pdf}).contains(QRegularExpression("Pages:\\s+2\\n")));
     QVERIFY(poppler("pdfinfo", {pdf}).contains(QRegularExpression("Page size:\\s+595")));
     const QString second = poppler("pdftotext", {"-f", "2", "-l", "2", "-layout", pdf, "-"});

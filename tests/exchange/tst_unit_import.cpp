@@ -14,12 +14,6 @@
 
 namespace {
 
-QByteArray readAll(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
 void writeAll(const QString& path, const QByteArray& bytes)
 {
     QFile f(path);
@@ -119,14 +113,14 @@ void TestUnitImport::intoUserDirTwice()
     const QString target = t.p().UsersDir() + "/Anna/e_general words.lxu";
     t.ui().expectMessage(MsgAnswer::Ok, "saved to your user directory:\r\n\"Anna");
     QVERIFY(File_ImportToUserDir("E002"));
-    QCOMPARE(readAll(target), Resource_Bytes("E002"));
+    QCOMPARE(File_Bytes(target), Resource_Bytes("E002"));
     writeAll(target, "mine");
     t.ui().expectMessage(overwrite ? MsgAnswer::Yes : MsgAnswer::No,
                          "e_general words.lxu\"\r\nalready exists");
     if (overwrite)
         t.ui().expectMessage(MsgAnswer::Ok, LangText(648));
     QCOMPARE(File_ImportToUserDir("E002"), overwrite);
-    QCOMPARE(readAll(target), overwrite ? Resource_Bytes("E002") : QByteArray("mine"));
+    QCOMPARE(File_Bytes(target), overwrite ? Resource_Bytes("E002") : QByteArray("mine"));
 }
 
 void TestUnitImport::unitFileIntoEditor()
@@ -158,7 +152,7 @@ void TestUnitImport::newerUnitFileRefused()
     t.ui().expectMessage(MsgAnswer::Ok, LangText(565));
     QCOMPARE(Import_BeginProcess(QFileInfo(path).path(), "new"), UnitLoadResult::TooNew);
     QCOMPARE(studyState().entries.countMain(), 0);
-    QCOMPARE(readAll(path), bytes);
+    QCOMPARE(File_Bytes(path), bytes);
 }
 
 QTEST_MAIN(TestUnitImport)

@@ -32,12 +32,6 @@ QString loginAnna(TestProgram& t, bool withOptionsFolder = true)
     return dir;
 }
 
-QByteArray readBytes(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
 void writeBytes(const QString& path, const QByteArray& bytes)
 {
     QFile f(path);
@@ -122,7 +116,7 @@ void TestOptionSheets::defaultLines()
     const SheetSaveResult r = OptionFile_Save(QStringLiteral("Plain"), OptionSheet::defaults(kind));
     QCOMPARE(r.status, SheetSaveStatus::Saved);
     QCOMPARE(r.path, dir + "/Plain." + OptionSheet_Extension(kind));
-    QCOMPARE(readBytes(r.path), line.toLatin1() + "\r\n");
+    QCOMPARE(File_Bytes(r.path), line.toLatin1() + "\r\n");
 }
 
 void TestOptionSheets::roundTrip_data()
@@ -340,12 +334,12 @@ void TestOptionSheets::overwriteAnsweredNo()
     t.ui().expectMessage(MsgAnswer::No,
                          "A file named\n\"Vocab\"\nalready exists. Do you want to overwrite it?");
     QCOMPARE(OptionFile_Save("Vocab", changedTest()).status, SheetSaveStatus::Declined);
-    QCOMPARE(readBytes(path), QByteArray("old\r\n"));
+    QCOMPARE(File_Bytes(path), QByteArray("old\r\n"));
     QCOMPARE(t.ui().shownOfKind("message").first().icon, MsgIcon::Critical);
 
     t.ui().expectMessage(MsgAnswer::Yes, "already exists");
     QCOMPARE(OptionFile_Save("Vocab", changedTest()).status, SheetSaveStatus::Saved);
-    QCOMPARE(readBytes(path), OptionSheet_Line(changedTest()).toLatin1() + "\r\n");
+    QCOMPARE(File_Bytes(path), OptionSheet_Line(changedTest()).toLatin1() + "\r\n");
 }
 
 void TestOptionSheets::extensionTypedIn()
@@ -465,7 +459,7 @@ void TestOptionSheets::handlerSaveRole()
     });
     const std::optional<QString> saved = OptionHandler_LoadSave(changedTest());
     QCOMPARE(saved, std::optional<QString>(dir + "/New.lxo1"));
-    QCOMPARE(readBytes(*saved), OptionSheet_Line(changedTest()).toLatin1() + "\r\n");
+    QCOMPARE(File_Bytes(*saved), OptionSheet_Line(changedTest()).toLatin1() + "\r\n");
     QCOMPARE(General_OptionSheetsLoadList(SheetKind::Test, *saved).selected,
              2); // "New" before "Old"
 

@@ -86,6 +86,12 @@ bool MainWindow_ShowEditorPage(FRMMain& m)
     return true;
 }
 
+QByteArray File_Bytes(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
 QByteArray UnitFile_Bytes(const QStringList& lines)
 {
     QString text;

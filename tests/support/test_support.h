@@ -66,6 +66,9 @@ private:
 };
 #endif
 
+// The whole file, or nothing when it cannot be read.
+QByteArray File_Bytes(const QString& path);
+
 // The bytes of a unit file of these lines (the quoted records), each ended by CR LF.
 QByteArray UnitFile_Bytes(const QStringList& lines);
 // A unit of the current format: its header lines, then the data records given.

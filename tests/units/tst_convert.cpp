@@ -16,12 +16,6 @@ const QByteArray kOld("\"1<;>M<;>house<;>Haus<;><;>\"\r\n");
 const QByteArray kCurrent("\"v1.00\"\r\n\"i0;01.02.2003;1;00.00.0000\"\r\n\"i1;\"\r\n\"i2;\"\r\n"
                           "\"1<;>M<;>house<;>Haus<;><;>\"\r\n");
 
-QByteArray bytesOf(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
 void makeReadOnly(const QString& path)
 {
     QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::ReadUser |
@@ -80,7 +74,7 @@ void TestConvert::convertsOldUnit()
     t.p().clock().setFixed(kNow);
     const QString path = t.writeFile("Users/Anna/Unit.lxu", old);
     QCOMPARE(FileLXU_ConvertToRecentVersion(path), ConvertOutcome::Converted);
-    QCOMPARE(bytesOf(path), converted);
+    QCOMPARE(File_Bytes(path), converted);
     QCOMPARE(t.p().convertedFiles, 1);
 }
 
@@ -95,7 +89,7 @@ void TestConvert::currentUnitUntouched()
         QVERIFY(f.setFileTime(before, QFileDevice::FileModificationTime));
     }
     QCOMPARE(FileLXU_ConvertToRecentVersion(path), ConvertOutcome::Current);
-    QCOMPARE(bytesOf(path), kCurrent);
+    QCOMPARE(File_Bytes(path), kCurrent);
     QCOMPARE(QFileInfo(path).lastModified(), before);
     QCOMPARE(t.p().convertedFiles, 0);
 }
@@ -108,7 +102,7 @@ void TestConvert::readOnlyOldUnitConverted()
     QVERIFY(File_IsReadOnly(path));
     QCOMPARE(FileLXU_ConvertToRecentVersion(path), ConvertOutcome::Converted);
     QVERIFY(!File_IsReadOnly(path));
-    QVERIFY(bytesOf(path).startsWith("\"v1.00\"\r\n"));
+    QVERIFY(File_Bytes(path).startsWith("\"v1.00\"\r\n"));
 }
 
 void TestConvert::protectedUnitLeftAlone()
@@ -123,7 +117,7 @@ void TestConvert::protectedUnitLeftAlone()
     QCOMPARE(FileLXU_ConvertToRecentVersion(path, [&](const QString& l) { status.append(l); }),
              ConvertOutcome::Protected);
     QCOMPARE(status, QStringList{"Cannot deactivate file protection in file \"" + path + "\""});
-    QCOMPARE(bytesOf(path), kOld);
+    QCOMPARE(File_Bytes(path), kOld);
     QVERIFY(File_IsReadOnly(path));
     QCOMPARE(t.p().convertedFiles, 0);
 }
@@ -169,15 +163,15 @@ void TestConvert::batchOverTwoUsers()
     QCOMPARE(r.labels[6], QString("50% done")); // 6 of 12, after the reset
 
     for (const QString& u : old) {
-        QVERIFY2(bytesOf(t.p().UsersDir() + "/" + u).startsWith("\"v1.00\""), qPrintable(u));
-        QCOMPARE(bytesOf(backup + "/" + u), kOld); // the copy was taken before converting
+        QVERIFY2(File_Bytes(t.p().UsersDir() + "/" + u).startsWith("\"v1.00\""), qPrintable(u));
+        QCOMPARE(File_Bytes(backup + "/" + u), kOld); // the copy was taken before converting
     }
     for (const QString& u : current)
-        QCOMPARE(bytesOf(backup + "/" + u), kCurrent);
-    QCOMPARE(bytesOf(backup + "/Anna/Unit 1.lx1"), kOld);
+        QCOMPARE(File_Bytes(backup + "/" + u), kCurrent);
+    QCOMPARE(File_Bytes(backup + "/Anna/Unit 1.lx1"), kOld);
     QVERIFY(!QFile::exists(backup + "/stray.lxu"));
-    QCOMPARE(bytesOf(stray), kOld);
-    QCOMPARE(bytesOf(list), kOld);
+    QCOMPARE(File_Bytes(stray), kOld);
+    QCOMPARE(File_Bytes(list), kOld);
 }
 
 void TestConvert::batchWithoutUnits()
@@ -218,7 +212,7 @@ void TestConvert::linkedFileNotConverted()
     r.batch.FileSearch_Start();
     QCOMPARE(r.batch.files(), QStringList{t.p().UsersDir() + "/Anna/own.lxu"});
     r.batch.LXUFiles_Convert();
-    QCOMPARE(bytesOf(outside), kOld);
+    QCOMPARE(File_Bytes(outside), kOld);
 }
 
 void TestConvert::failedBackupDoesNotStopConversion()
@@ -231,7 +225,7 @@ void TestConvert::failedBackupDoesNotStopConversion()
     r.batch.run();
     QCOMPARE(r.lines.first(), LangText(462));
     QCOMPARE(r.lines.last(), QString("1 files converted."));
-    QVERIFY(bytesOf(unit).startsWith("\"v1.00\""));
+    QVERIFY(File_Bytes(unit).startsWith("\"v1.00\""));
 }
 
 QTEST_MAIN(TestConvert)

@@ -27,12 +27,6 @@ QByteArray header(const QString& created = QStringLiteral("14.07.2002"),
                            "\"i2;Hint one#Hint two\""});
 }
 
-QByteArray readAll(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
 QStringList fileLines(const QString& path) { return TextFile::readLines(path).lines; }
 
 // A program with the user Anna logged in and the clock on a fixed day.
@@ -164,7 +158,7 @@ void TestUnitFile::sampleSavedBackByteForByte()
         const QString path = f.write("Sample.lxu", original);
         QCOMPARE(Files_LoadUnitIntoEditor(path), UnitLoadResult::Loaded);
         QVERIFY(Files_SaveUnit(path, false, OverWriteTendDataMode::Keep));
-        QCOMPARE(readAll(path), original);
+        QCOMPARE(File_Bytes(path), original);
     }
 }
 
@@ -458,7 +452,7 @@ void TestUnitFile::declinedOverwriteChangesNothing()
     QCOMPARE(shown.text, LangText(561) + " \"" + path + "\" " + LangText(562));
     QCOMPARE(shown.icon, MsgIcon::Warning);
     QCOMPARE(shown.buttons, MsgButtons::YesNo);
-    QCOMPARE(readAll(path), old);
+    QCOMPARE(File_Bytes(path), old);
     QCOMPARE(editorUnit().EditorUnitPath, QString("Anna/English/Old.lxu"));
     QVERIFY(editorUnit().EditorUnitChanged);
     QVERIFY(f.deletedKeys().isEmpty());
@@ -519,7 +513,7 @@ void TestUnitFile::textOutside1252BecomesUtf8()
     editorList().setText(0, EditorListModel::Native,
                          QString::fromUtf8("\xC5\x81\xC3\xB3\x64\xC5\xBA"));
     QVERIFY(Files_SaveUnit(f.unitPath(), false, OverWriteTendDataMode::Keep));
-    QVERIFY(readAll(f.unitPath()).startsWith("\xEF\xBB\xBF\"v1.00\"\r\n"));
+    QVERIFY(File_Bytes(f.unitPath()).startsWith("\xEF\xBB\xBF\"v1.00\"\r\n"));
     QCOMPARE(Study_LoadUnit(f.unitPath()), UnitLoadResult::Loaded);
     QCOMPARE(studyState().entries.items[0].Native,
              QString::fromUtf8("\xC5\x81\xC3\xB3\x64\xC5\xBA"));
@@ -588,7 +582,7 @@ void TestUnitFile::failedSaveKeepsOldFile()
     QCOMPARE(editorUnit().props.Created, QString("01.01.2020"));
     QVERIFY(f.deletedKeys().isEmpty());
     if (!old.isEmpty())
-        QCOMPARE(readAll(path), old);
+        QCOMPARE(File_Bytes(path), old);
     if (kind == "path_is_folder")
         QVERIFY(QFileInfo(path).isDir());
 }
