@@ -99,8 +99,12 @@ int main(int argc, char* argv[])
         page.FGList[0]->repaint();
         QCoreApplication::processEvents();
     };
-    // Whichever of two alike pieces of work is handed over first comes out faster on a
-    // busy machine: each is taken first once and second once.
+    // Every measured open and import replaces a loaded unit, as the read above replaces
+    // the kept one: the very first open into an empty editor frees nothing and would set
+    // a floor that neither reaches again.
+    openIntoPage(big);
+    // Each is taken first once and second once, so neither finds the heap as the other
+    // left it more often.
     const auto openFirst = BestOfInTurns(
         rounds, [&] { openIntoPage(big); }, importIntoPage);
     const auto importFirst = BestOfInTurns(rounds, importIntoPage, [&] { openIntoPage(big); });
