@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDeadlineTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
@@ -242,7 +243,11 @@ void TestAssistantSettings::twoProgramsSaveInTurn()
     // Both have read the store before either saves; then they save in turn, twice.
     const auto save = [](QProcess* child, int value) {
         child->write(QByteArray::number(value) + "\n");
-        return child->waitForReadyRead(10000) && child->readLine().trimmed() == "ok";
+        // The answer may come in pieces, and late on a busy machine: wait for the whole line.
+        const QDeadlineTimer deadline(30000);
+        while (!child->canReadLine() && child->waitForReadyRead(int(deadline.remainingTime()))) {
+        }
+        return child->canReadLine() && child->readLine().trimmed() == "ok";
     };
     QVERIFY(save(programs[0], 3));
     QVERIFY(save(programs[1], 6));
