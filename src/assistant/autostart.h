@@ -12,8 +12,8 @@ namespace assistant {
 // unset or not an absolute path.
 QString Autostart_EntryPath();
 
-// One argument of an Exec line: always in double quotes, with the characters the desktop
-// entry specification reserves inside quotes escaped, then written as a string value
+// One argument of an Exec line: always in double quotes, with the characters that desktop
+// entries reserve inside quotes escaped, then written as a string value
 // (backslashes doubled, "%" doubled, line ends as escapes).
 QString DesktopEntry_QuoteArgument(const QString& argument);
 
