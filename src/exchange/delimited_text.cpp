@@ -58,18 +58,18 @@ DelimitedTextReader::DelimitedTextReader(QStringView text, QChar delimiter)
 {
 }
 
-QString DelimitedTextReader::quotedField()
+QStringView DelimitedTextReader::quotedField()
 {
     // pos_ stands after the opening quote. Runs without "" or CR are taken as slices.
-    QString field;
+    quoted_.truncate(0); // keeps its room for the next quoted field
     const qsizetype n = text_.size();
     qsizetype runStart = pos_;
     while (pos_ < n) {
         const char16_t c = text_[pos_].unicode();
         if (c == u'"') {
-            field += text_.mid(runStart, pos_ - runStart);
+            quoted_ += text_.mid(runStart, pos_ - runStart);
             if (pos_ + 1 < n && text_[pos_ + 1] == u'"') {
-                field += QLatin1Char('"');
+                quoted_ += QLatin1Char('"');
                 pos_ += 2;
                 runStart = pos_;
                 continue;
@@ -80,53 +80,57 @@ QString DelimitedTextReader::quotedField()
             while (pos_ < n && text_[pos_] != delimiter_ && text_[pos_] != u'\n' &&
                    text_[pos_] != u'\r')
                 ++pos_;
-            field += text_.mid(tailStart, pos_ - tailStart);
-            return field;
+            quoted_ += text_.mid(tailStart, pos_ - tailStart);
+            return quoted_;
         }
         if (c == u'\r') {
-            field += text_.mid(runStart, pos_ - runStart);
-            field += QLatin1Char('\n');
+            quoted_ += text_.mid(runStart, pos_ - runStart);
+            quoted_ += QLatin1Char('\n');
             pos_ += (pos_ + 1 < n && text_[pos_ + 1] == u'\n') ? 2 : 1;
             runStart = pos_;
             continue;
         }
         ++pos_;
     }
-    field += text_.mid(runStart, pos_ - runStart);
-    return field;
+    quoted_ += text_.mid(runStart, pos_ - runStart);
+    return quoted_;
+}
+
+QStringView DelimitedTextReader::field()
+{
+    const qsizetype n = text_.size();
+    if (pos_ < n && text_[pos_] == u'"') {
+        ++pos_;
+        return quotedField();
+    }
+    const qsizetype start = pos_;
+    while (pos_ < n) {
+        const char16_t c = text_[pos_].unicode();
+        if (c == delimiter_ || c == u'\n' || c == u'\r')
+            break;
+        ++pos_;
+    }
+    return text_.mid(start, pos_ - start);
+}
+
+bool DelimitedTextReader::endOfField()
+{
+    const qsizetype n = text_.size();
+    if (pos_ >= n)
+        return false;
+    const char16_t c = text_[pos_].unicode();
+    ++pos_;
+    if (c == delimiter_)
+        return true;
+    if (c == u'\r' && pos_ < n && text_[pos_] == u'\n')
+        ++pos_;
+    return false;
 }
 
 bool DelimitedTextReader::next(QStringList& fields)
 {
     fields.clear();
-    const qsizetype n = text_.size();
-    if (pos_ >= n)
-        return false;
-    recordStart_ = pos_;
-    for (;;) {
-        if (pos_ < n && text_[pos_] == u'"') {
-            ++pos_;
-            fields.append(quotedField());
-        } else {
-            const qsizetype start = pos_;
-            while (pos_ < n) {
-                const char16_t c = text_[pos_].unicode();
-                if (c == delimiter_ || c == u'\n' || c == u'\r')
-                    break;
-                ++pos_;
-            }
-            fields.append(text_.mid(start, pos_ - start).toString());
-        }
-        if (pos_ >= n)
-            return true;
-        const char16_t c = text_[pos_].unicode();
-        ++pos_;
-        if (c == delimiter_)
-            continue;
-        if (c == u'\r' && pos_ < n && text_[pos_] == u'\n')
-            ++pos_;
-        return true;
-    }
+    return next([&fields](int, QStringView text) { fields.append(text.toString()); });
 }
 
 QList<QStringList> DelimitedText_Parse(QStringView text, QChar delimiter)

@@ -28,17 +28,38 @@ public:
     DelimitedTextReader(QStringView text, QChar delimiter);
     // The next record's fields; false at the end of the text.
     bool next(QStringList& fields);
+    // The next record, each field handed to field(index, text) as it is found, so that a
+    // caller keeps only what it needs and copies it once. The text is valid only during
+    // the call. False at the end of the text.
+    template <typename Field> bool next(Field&& field);
     // Where the record last returned by next() starts in the text.
     qsizetype recordStart() const { return recordStart_; }
 
 private:
-    QString quotedField();
+    // The field from pos_ up to its delimiter or line end, pos_ left there.
+    QStringView field();
+    QStringView quotedField();
+    // Steps over the delimiter or line end at pos_; true when the record goes on.
+    bool endOfField();
 
     QStringView text_;
     char16_t delimiter_;
     qsizetype pos_ = 0;
     qsizetype recordStart_ = 0;
+    QString quoted_; // the unquoted text of the last quoted field
 };
+
+template <typename Field> bool DelimitedTextReader::next(Field&& field)
+{
+    if (pos_ >= text_.size())
+        return false;
+    recordStart_ = pos_;
+    for (int index = 0;; ++index) {
+        field(index, this->field());
+        if (!endOfField())
+            return true;
+    }
+}
 
 // All records of a text.
 QList<QStringList> DelimitedText_Parse(QStringView text, QChar delimiter);

@@ -4,6 +4,8 @@
 
 #include <QStringList>
 
+#include <cstring>
+
 namespace {
 
 constexpr int Columns = 4;
@@ -74,7 +76,7 @@ Header readHeader(QStringView text)
 
 // An HTML field as plain text: line breaks from <br> and block ends, tags dropped, the
 // usual entities decoded.
-QString fromHtml(const QString& html)
+QString fromHtml(QStringView html)
 {
     QString out;
     out.reserve(html.size());
@@ -87,14 +89,14 @@ QString fromHtml(const QString& html)
                 out += html.mid(i);
                 break;
             }
-            const QString tag = html.mid(i + 1, close - i - 1).trimmed().toLower();
+            const QString tag = html.mid(i + 1, close - i - 1).trimmed().toString().toLower();
             if (tag.startsWith(u"br") || tag == u"/div" || tag == u"/p")
                 out += u'\n';
             i = close;
         } else if (c == u'&') {
             const qsizetype semi = html.indexOf(u';', i);
-            const QString name =
-                semi > i && semi - i <= 10 ? html.mid(i + 1, semi - i - 1) : QString();
+            const QStringView name =
+                semi > i && semi - i <= 10 ? html.mid(i + 1, semi - i - 1) : QStringView();
             QString decoded;
             if (name == u"lt")
                 decoded = QStringLiteral("<");
@@ -129,6 +131,18 @@ QString fromHtml(const QString& html)
     return out;
 }
 
+// The number of LF bytes; memchr jumps from one to the next many times faster than
+// QByteArray::count walks the bytes.
+qsizetype lineFeeds(const QByteArray& bytes)
+{
+    qsizetype count = 0;
+    const char* end = bytes.constData() + bytes.size();
+    for (const char* p = bytes.constData();
+         (p = static_cast<const char*>(std::memchr(p, '\n', std::size_t(end - p)))); ++p)
+        ++count;
+    return count;
+}
+
 } // namespace
 
 TextImport TextImport_Parse(const QByteArray& bytes)
@@ -142,28 +156,46 @@ TextImport TextImport_Parse(const QByteArray& bytes)
     // Room for a record a line, so that a long list is never moved while it grows; the
     // bytes have the same line ends as the text and are counted faster.
     QList<MainVoc> items;
-    items.reserve(bytes.count('\n') + 1);
-    DelimitedTextReader reader(records, out.delimiter);
-    QStringList fields;
-    while (reader.next(fields)) {
-        for (qsizetype k = header.skipped.size() - 1; k >= 0; --k)
-            if (header.skipped[k] < fields.size())
-                fields.removeAt(header.skipped[k]);
-        MainVoc m;
-        const std::array<QString*, Columns> texts{&m.Foreign, &m.Native, &m.Pronunciation,
-                                                  &m.Comments};
-        bool any = false;
-        for (int c = 0; c < Columns && c < fields.size(); ++c) {
-            QString& field = *texts[c];
-            field = header.html ? fromHtml(fields[c]) : std::move(fields[c]);
-            if (Input_PasteChanges(field)) {
-                field = Input_PasteText(field);
-                ++out.changedFields;
-            }
-            any = any || !field.isEmpty();
+    items.reserve(lineFeeds(bytes) + 1);
+    // Where each field of a record goes: a word column, or nowhere for a skipped column and
+    // for fields after the fourth word column.
+    QList<int> columnOf;
+    for (int index = 0, column = 0; column < Columns; ++index) {
+        if (header.skipped.contains(index)) {
+            columnOf.append(-1);
+        } else {
+            columnOf.append(column);
+            ++column;
         }
-        if (any)
+    }
+    DelimitedTextReader reader(records, out.delimiter);
+    MainVoc m;
+    bool any = false;
+    const auto field = [&](int index, QStringView value) {
+        const int column = index < columnOf.size() ? columnOf[index] : -1;
+        if (column < 0)
+            return;
+        QString& target = column == 0   ? m.Foreign
+                          : column == 1 ? m.Native
+                          : column == 2 ? m.Pronunciation
+                                        : m.Comments;
+        const QString html = header.html ? fromHtml(value) : QString();
+        const QStringView plain = header.html ? QStringView(html) : value;
+        // Each text is copied once, changed or not.
+        if (Input_PasteChanges(plain)) {
+            target = Input_PasteText(plain);
+            ++out.changedFields;
+        } else {
+            target = plain.toString();
+        }
+        any = any || !target.isEmpty();
+    };
+    while (reader.next(field)) {
+        if (any) {
             items.append(std::move(m));
+            m = MainVoc();
+        }
+        any = false;
     }
     out.records = int(items.size());
     while (items.size() < 2)
