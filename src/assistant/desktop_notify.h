@@ -10,6 +10,7 @@
 QDBusConnection DesktopNotify_Bus();
 
 // Sends the heading and the description to the notification service when the bus has
-// it (running or startable); false when there is none. Nothing waits for its answer.
+// it (running or startable); false when there is none. The description is escaped for a
+// server that reads markup in it. Nothing waits for an answer.
 bool DesktopNotify_Send(const QString& summary, const QString& body,
                         const QDBusConnection& bus = DesktopNotify_Bus());

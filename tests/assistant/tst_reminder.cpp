@@ -86,7 +86,9 @@ class NotificationService : public QObject {
     Q_CLASSINFO("D-Bus Interface", "org.freedesktop.Notifications")
 public:
     QStringList calls;
+    QStringList capabilities{"body"};
 public slots:
+    QStringList GetCapabilities() { return capabilities; }
     uint Notify(const QString& app, uint replaces, const QString& icon, const QString& summary,
                 const QString& body, const QStringList& actions, const QVariantMap& hints,
                 int timeout)
@@ -383,6 +385,17 @@ void TestReminder::desktopNotification()
     QTRY_COMPARE(
         service.calls,
         QStringList{"Lexmera Assistant | There is a task to be done! | Irregular verbs | -1"});
+    // A description with "<" and "&" reaches a markup-reading server as text, and any
+    // other server as it is.
+    service.calls.clear();
+    QVERIFY(DesktopNotify_Send("Heading", "a < b & c", client));
+    QTRY_COMPARE(service.calls, QStringList{"Lexmera Assistant | Heading | a < b & c | -1"});
+    service.capabilities << "body-markup";
+    QVERIFY(DesktopNotify_Send("Heading", "a < b & c", client));
+    QTRY_COMPARE(service.calls.size(), 2);
+    QCOMPARE(service.calls[1], QString("Lexmera Assistant | Heading | a &lt; b &amp; c | -1"));
+    service.calls = {service.calls.first()};
+    service.capabilities = {"body"};
 
     // The reminder sends it on the session bus, and shows its window all the same.
     qputenv("DBUS_SESSION_BUS_ADDRESS", bus.address.toUtf8());
