@@ -7,7 +7,8 @@ FUZZ_PARALLEL ?= 2
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
 # Extra cache settings for one run, e.g. CMAKE_EXTRA=-DLEXMERA_WERROR=ON; without them
-# -Werror is switched off again, so a CI run does not stay in a developer's build/.
+# -Werror and line tables are switched off again, so a CI run does not stay in a
+# developer's build/.
 CMAKE_EXTRA ?=
 
 # The sanitizer build: a debug build, so our assertions run too, and any finding stops the
@@ -28,7 +29,7 @@ deps:
 	bash scripts/install-deps.sh
 
 configure: deps
-	cmake -S . -B $(BUILD) $(CMAKE_FLAGS) -DLEXMERA_WERROR=OFF $(CMAKE_EXTRA)
+	cmake -S . -B $(BUILD) $(CMAKE_FLAGS) -DLEXMERA_WERROR=OFF -DLEXMERA_LINE_TABLES=OFF $(CMAKE_EXTRA)
 
 build: configure
 	cmake --build $(BUILD) -j $(JOBS)
@@ -49,7 +50,7 @@ test: build
 asan-build: deps
 	cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=clang++ \
 	    -DCMAKE_CXX_FLAGS="$(SANITIZE) -fsanitize=fuzzer-no-link" -DCMAKE_EXE_LINKER_FLAGS="$(SANITIZE)" \
-	    -DLEXMERA_TEST_TIMEOUT=300 -DLEXMERA_FUZZ=ON -DLEXMERA_BENCH=OFF -DLEXMERA_PACKAGE_TEST=OFF -DLEXMERA_WERROR=OFF $(CMAKE_EXTRA)
+	    -DLEXMERA_TEST_TIMEOUT=300 -DLEXMERA_FUZZ=ON -DLEXMERA_BENCH=OFF -DLEXMERA_PACKAGE_TEST=OFF -DLEXMERA_WERROR=OFF -DLEXMERA_LINE_TABLES=OFF $(CMAKE_EXTRA)
 	cmake --build $(ASAN_BUILD) -j $(JOBS)
 
 asan: asan-build
@@ -59,7 +60,7 @@ fuzz: deps
 	cmake -S . -B $(FUZZ_BUILD) -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=clang++ \
 	    -DCMAKE_CXX_FLAGS="$(FUZZ_SANITIZE)" -DCMAKE_CXX_FLAGS_DEBUG="-g -O1" \
 	    -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" \
-	    -DLEXMERA_FUZZ=ON -DLEXMERA_TESTS=OFF -DLEXMERA_BENCH=OFF -DLEXMERA_WERROR=OFF $(CMAKE_EXTRA)
+	    -DLEXMERA_FUZZ=ON -DLEXMERA_TESTS=OFF -DLEXMERA_BENCH=OFF -DLEXMERA_WERROR=OFF -DLEXMERA_LINE_TABLES=OFF $(CMAKE_EXTRA)
 	cmake --build $(FUZZ_BUILD) -j $(JOBS)
 	bash fuzz/make-seeds.sh $(FUZZ_BUILD)/seeds
 
