@@ -430,6 +430,14 @@ void frmMain::UserSettings_Set()
         AutoInsert_Set(false);
     if (s->MinimizeWindowAtStart == 1)
         Window_HideToTray();
+    // The last word list comes back when the user wants it and it is still there.
+    const QString last = s->LastLXAFile;
+    if (s->AutoLoadLastFile == 1 && last != ListName_NoName() && File_Exists(last)) {
+        words_->File_LoadLXA(last);
+        File_Changes(words_->list.changed);
+        Entries_LoadToList();
+        FileName_OutPut();
+    }
 }
 
 void frmMain::RecentUserSettings_Save()

@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -33,6 +34,8 @@ private slots:
     void savedPasswordLogsIn();
     void optionsFolderFailureKeepsLogin();
     void errorEntryOfTenLines();
+    void lastWordListAtLogin_data();
+    void lastWordListAtLogin();
 };
 
 namespace {
@@ -315,4 +318,39 @@ void TestAssistantStartup::mainProgramFound()
 }
 
 QTEST_MAIN(TestAssistantStartup)
+void TestAssistantStartup::lastWordListAtLogin_data()
+{
+    QTest::addColumn<int>("autoLoad");
+    QTest::addColumn<bool>("fileThere");
+    QTest::addColumn<bool>("loaded");
+    QTest::addRow("loaded") << 1 << true << true;
+    QTest::addRow("not_wanted") << 0 << true << false;
+    QTest::addRow("file_gone") << 1 << false << false;
+}
+
+void TestAssistantStartup::lastWordListAtLogin()
+{
+    QFETCH(int, autoLoad);
+    QFETCH(bool, fileThere);
+    QFETCH(bool, loaded);
+    AssistantProgram t;
+    t.addUsers({"Anna"});
+    const QString path = t.p().UsersDir() + "/Anna/words.lxa";
+    if (fileThere)
+        t.writeFile("Users/Anna/words.lxa", "\"v1.00\"\r\n\"house<;>Haus<;><;>\"\r\n");
+    assistState().users[0].AutoLoadLastFile = autoLoad;
+    assistState().users[0].LastLXAFile = path;
+    assistant::frmMain main;
+    main.Form_Load();
+    assistState().CmdUser = "Anna";
+    assistState().CmdPassword = "pw";
+    QVERIFY(main.Login_Show());
+    QCOMPARE(assistState().ListName, loaded ? path : QString("[No Name]"));
+    QCOMPARE(main.StatusPanels[2]->text(), QString(loaded ? "1" : "0"));
+    // Nothing was said about a list that is not loaded.
+    QVERIFY(t.ui().shownOfKind("error").isEmpty());
+    // The setting keeps naming the list for the next login.
+    QCOMPARE(assistState().users[0].LastLXAFile, path);
+}
+
 #include "tst_startup.moc"
