@@ -76,11 +76,7 @@ QStringView DelimitedTextReader::quotedField()
             }
             ++pos_;
             // Text between the closing quote and the delimiter is kept, as spreadsheets do.
-            const qsizetype tailStart = pos_;
-            while (pos_ < n && text_[pos_] != delimiter_ && text_[pos_] != u'\n' &&
-                   text_[pos_] != u'\r')
-                ++pos_;
-            quoted_ += text_.mid(tailStart, pos_ - tailStart);
+            quoted_ += unquoted();
             return quoted_;
         }
         if (c == u'\r') {
@@ -98,11 +94,16 @@ QStringView DelimitedTextReader::quotedField()
 
 QStringView DelimitedTextReader::field()
 {
-    const qsizetype n = text_.size();
-    if (pos_ < n && text_[pos_] == u'"') {
+    if (pos_ < text_.size() && text_[pos_] == u'"') {
         ++pos_;
         return quotedField();
     }
+    return unquoted();
+}
+
+QStringView DelimitedTextReader::unquoted()
+{
+    const qsizetype n = text_.size();
     const qsizetype start = pos_;
     while (pos_ < n) {
         const char16_t c = text_[pos_].unicode();

@@ -39,6 +39,8 @@ private:
     // The field from pos_ up to its delimiter or line end, pos_ left there.
     QStringView field();
     QStringView quotedField();
+    // The text from pos_ up to the next delimiter or line end, pos_ left there.
+    QStringView unquoted();
     // Steps over the delimiter or line end at pos_; true when the record goes on.
     bool endOfField();
 

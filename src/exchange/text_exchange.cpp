@@ -4,6 +4,7 @@
 
 #include <QStringList>
 
+#include <array>
 #include <cstring>
 
 namespace {
@@ -170,15 +171,13 @@ TextImport TextImport_Parse(const QByteArray& bytes)
     }
     DelimitedTextReader reader(records, out.delimiter);
     MainVoc m;
+    const std::array<QString*, Columns> texts{&m.Foreign, &m.Native, &m.Pronunciation, &m.Comments};
     bool any = false;
     const auto field = [&](int index, QStringView value) {
         const int column = index < columnOf.size() ? columnOf[index] : -1;
         if (column < 0)
             return;
-        QString& target = column == 0   ? m.Foreign
-                          : column == 1 ? m.Native
-                          : column == 2 ? m.Pronunciation
-                                        : m.Comments;
+        QString& target = *texts[column];
         const QString html = header.html ? fromHtml(value) : QString();
         const QStringView plain = header.html ? QStringView(html) : value;
         // Each text is copied once, changed or not.
