@@ -6,6 +6,7 @@
 #include "frame/program.h"
 #include "frame/twips.h"
 #include "units/compose.h"
+#include "units/frm_special_chars.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -69,26 +70,14 @@ SpecialCharPanel::SpecialCharPanel(QWidget* parent) : QWidget(parent)
     font.setPointSizeF(9);
     font.setBold(true);
     for (int index = 0; index < SpecialCharCount; ++index) {
-        auto* b = new QToolButton(this);
-        b->setObjectName(QStringLiteral("cmdKeys%1").arg(index));
-        b->setText(QString(Keys_SpecialChar(index)));
-        b->setFont(font);
-        // The field keeps the focus and its selection.
-        b->setFocusPolicy(Qt::NoFocus);
+        QToolButton* b = SpecialChar_Button(this, index, font);
         connect(b, &QToolButton::clicked, this, [this, index] { emit keyClicked(index); });
         cmdKeys[index] = b;
     }
     setMinimumSize(tw(SpecialCharRowsWidthTwips) * 3 / 4, tw(SpecialCharRowsHeightTwips) * 3 / 4);
 }
 
-void SpecialCharPanel::Texts_Set()
-{
-    for (int i = 0; i < SpecialCharCount; ++i) {
-        cmdKeys[i]->setToolTip(Keys_SpecialCharToolTip(i));
-        cmdKeys[i]->setAccessibleName(QString(Keys_SpecialChar(i)));
-        cmdKeys[i]->setAccessibleDescription(Keys_SpecialCharToolTip(i));
-    }
-}
+void SpecialCharPanel::Texts_Set() { SpecialChar_Texts(cmdKeys); }
 
 void SpecialCharPanel::resizeEvent(QResizeEvent* event)
 {

@@ -3,6 +3,8 @@
 // box of the collected words, the two entry buttons, the special-character panel, and the
 // rules of the fields (typing, composition, the text commands).
 
+#include "units/frm_special_chars.h"
+
 #include <QAbstractListModel>
 #include <QList>
 #include <QObject>
@@ -48,7 +50,7 @@ class SpecialCharPanel : public QWidget {
 public:
     explicit SpecialCharPanel(QWidget* parent = nullptr);
     void Texts_Set();
-    std::array<QToolButton*, 69> cmdKeys{};
+    SpecialCharButtons cmdKeys{};
 
 signals:
     void keyClicked(int index);

@@ -7,6 +7,7 @@
 #include "mainwin/frm_main.h"
 #include "mainwin/main_window_parts.h"
 #include "units/compose.h"
+#include "units/frm_special_chars.h"
 
 #include <QCloseEvent>
 #include <QLabel>
@@ -23,11 +24,7 @@ FRMKeys::FRMKeys(EditorPage* page)
     setFixedSize(twSize(SpecialCharRowsWidthTwips, 2010));
     const QFont font = MainWindow_Arial(9, true);
     for (int index = 0; index < SpecialCharCount; ++index) {
-        auto* b = new QToolButton(this);
-        b->setObjectName(QStringLiteral("cmdKeys%1").arg(index));
-        b->setText(QString(Keys_SpecialChar(index)));
-        b->setFont(font);
-        b->setFocusPolicy(Qt::NoFocus);
+        QToolButton* b = SpecialChar_Button(this, index, font);
         const SpecialCharPlace place = Keys_SpecialCharPlace(index);
         b->setGeometry(
             twRect(place.Left, place.Top, SpecialCharButtonTwips, SpecialCharButtonTwips));
@@ -46,11 +43,7 @@ void FRMKeys::Texts_Load()
 {
     setWindowTitle(LangText(440));
     lblHint->setText(LangText(439));
-    for (int i = 0; i < SpecialCharCount; ++i) {
-        cmdKeys[i]->setToolTip(Keys_SpecialCharToolTip(i));
-        cmdKeys[i]->setAccessibleName(QString(Keys_SpecialChar(i)));
-        cmdKeys[i]->setAccessibleDescription(Keys_SpecialCharToolTip(i));
-    }
+    SpecialChar_Texts(cmdKeys);
 }
 
 void FRMKeys::cmdKeys_Click(int index) { page_->Keys_Insert(QString(Keys_SpecialChar(index))); }

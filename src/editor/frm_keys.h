@@ -2,6 +2,8 @@
 // The on-screen keyboard: 69 buttons that each insert one special character into the field
 // being edited, placed over the editor list that is not in use.
 
+#include "units/frm_special_chars.h"
+
 #include <QWidget>
 #include <array>
 
@@ -17,7 +19,7 @@ public:
     void Texts_Load();
     void cmdKeys_Click(int index);
 
-    std::array<QToolButton*, 69> cmdKeys{};
+    SpecialCharButtons cmdKeys{};
     QLabel* lblHint = nullptr;
 
 protected:
