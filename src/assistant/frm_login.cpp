@@ -163,7 +163,7 @@ void FRMLogin::Login_Complete(int number)
     main_->List_New();
     main_->Mode_Change(frmMain::ModeWords);
     if (const AssistUserSettings* s = a.currentSettings()) {
-        main_->move(tw(s->WinPosX), tw(s->WinPosY));
+        Form_MoveOnScreen(main_, QPoint(tw(s->WinPosX), tw(s->WinPosY)));
         a.CurrentFolder = s->LastFilePath;
     }
     a.FileDialogRole = 0;

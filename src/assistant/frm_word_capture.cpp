@@ -74,7 +74,9 @@ SpecialCharPanel::SpecialCharPanel(QWidget* parent) : QWidget(parent)
         connect(b, &QToolButton::clicked, this, [this, index] { emit keyClicked(index); });
         cmdKeys[index] = b;
     }
-    setMinimumSize(tw(SpecialCharRowsWidthTwips) * 3 / 4, tw(SpecialCharRowsHeightTwips) * 3 / 4);
+    // Narrow enough for the window's own width: showing the panel makes the window taller,
+    // never wider, so it cannot pass the screen's right edge.
+    setMinimumSize(tw(SpecialCharRowsWidthTwips) * 2 / 3, tw(SpecialCharRowsHeightTwips) * 3 / 4);
 }
 
 void SpecialCharPanel::Texts_Set() { SpecialChar_Texts(cmdKeys); }
@@ -183,6 +185,8 @@ void WordCapture::Texts_Set()
     for (QPushButton* b : cmdbutton)
         b->setMinimumWidth(b->fontMetrics().horizontalAdvance(Caption_Plain(b->text())) +
                            2 * ButtonCaptionPadding + 12);
+    // ... but never so far that its first item, "<New Entry>", is cut.
+    cmbVocs->setMinimumContentsLength(std::max(6, int(LangText(935).size())));
     cmbVocs->setAccessibleName(LangText(926));
     keys->Texts_Set();
 }

@@ -61,6 +61,19 @@ void Form_Centre(QWidget* w)
     w->move(area.center() - QPoint(w->width() / 2, w->height() / 2));
 }
 
+void Form_MoveOnScreen(QWidget* w, const QPoint& topLeft)
+{
+    QPoint place = topLeft;
+    if (QScreen* screen = w->screen() ? w->screen() : QGuiApplication::primaryScreen()) {
+        const QRect area = screen->availableGeometry();
+        // The size the window will have once shown, which its texts may make larger.
+        const QSize size = w->size().expandedTo(w->minimumSizeHint());
+        place.setX(std::max(area.left(), std::min(place.x(), area.right() + 1 - size.width())));
+        place.setY(std::max(area.top(), std::min(place.y(), area.bottom() + 1 - size.height())));
+    }
+    w->move(place);
+}
+
 QString Caption_Plain(const QString& caption) { return QString(caption).remove(QLatin1Char('&')); }
 
 namespace {

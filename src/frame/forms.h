@@ -50,3 +50,6 @@ bool Caption_Fits(const QWidget* w);
 bool Caption_Fit(QWidget* w);
 // Centres a window on the screen it is on.
 void Form_Centre(QWidget* w);
+// Moves a window to a stored place, pulled back as far as needed to lie wholly on its
+// screen (a place kept from a larger screen, or a window that its texts made wider).
+void Form_MoveOnScreen(QWidget* w, const QPoint& topLeft);

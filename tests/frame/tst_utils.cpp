@@ -1,11 +1,15 @@
 #include "frame/date_format.h"
 #include "frame/file_utils.h"
+#include "frame/forms.h"
 #include "frame/interaction.h"
 #include "support/test_support.h"
 
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QTest>
+#include <QWidget>
 
 class TestUtils : public QObject {
     Q_OBJECT
@@ -21,6 +25,8 @@ private slots:
     void existence();
     void copyFromResource();
     void splitAtComma();
+    void moveOnScreen_data();
+    void moveOnScreen();
 };
 
 void TestUtils::dateFormat_data()
@@ -161,4 +167,29 @@ void TestUtils::splitAtComma()
 }
 
 QTEST_MAIN(TestUtils)
+void TestUtils::moveOnScreen_data()
+{
+    // Offsets from the screen's top left corner; the window is 300 x 200.
+    QTest::addColumn<QPoint>("stored");
+    QTest::addColumn<QPoint>("placed");
+    QTest::addRow("inside") << QPoint(10, 20) << QPoint(10, 20);
+    QTest::addRow("past the right and lower edges") << QPoint(100000, 100000) << QPoint(-300, -200);
+    QTest::addRow("before the left and upper edges") << QPoint(-50, -50) << QPoint(0, 0);
+}
+
+void TestUtils::moveOnScreen()
+{
+    QFETCH(QPoint, stored);
+    QFETCH(QPoint, placed);
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    QWidget w;
+    w.resize(300, 200);
+    Form_MoveOnScreen(&w, area.topLeft() + stored);
+    // A negative expectation counts back from the lower right corner.
+    const QPoint expected(placed.x() < 0 ? area.right() + 1 + placed.x() : area.left() + placed.x(),
+                          placed.y() < 0 ? area.bottom() + 1 + placed.y()
+                                         : area.top() + placed.y());
+    QCOMPARE(w.pos(), expected);
+}
+
 #include "tst_utils.moc"
